@@ -1,0 +1,48 @@
+# How every Windows target of the project is built.
+
+# The programs need no DLL but Windows' own.
+add_link_options(-static)
+
+if(NIMBAL_TESTS)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_options(
+        "$<$<COMPILE_LANGUAGE:CXX>:-fsanitize=undefined;-fsanitize-undefined-trap-on-error>")
+else()
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-ffunction-sections>")
+    add_link_options(-Wl,--gc-sections)
+endif()
+
+# Adds the C++ files in and below each of the given folders to a target. In a unity build the files
+# of one folder are one translation unit, so file-local names must differ within a folder.
+function(target_folders target)
+    foreach(folder IN LISTS ARGN)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+        foreach(source IN LISTS sources)
+            cmake_path(GET source PARENT_PATH parent)
+            cmake_path(GET parent FILENAME group)
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        endforeach()
+    endforeach()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# add_layer(<name> [FOLDERS <folder>...] [LINK <library>...])
+# A static library of the sources in the given folders, or in the current one.
+function(add_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;LINK")
+    if(NOT arg_FOLDERS)
+        set(arg_FOLDERS ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(CONFIGURE OUTPUT ${name}_empty.cpp CONTENT "")
+    add_library(${name} STATIC ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    target_folders(${name} ${arg_FOLDERS})
+    target_link_libraries(${name} PUBLIC ${arg_LINK})
+    if(CMAKE_UNITY_BUILD)
+        return()
+    elseif(name STREQUAL platform_win32)
+        target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/precompiled.h)
+    else()
+        target_precompile_headers(${name} REUSE_FROM platform_win32)
+    endif()
+endfunction()

@@ -1,0 +1,47 @@
+# shellcheck shell=bash
+# Sourced by every script: strict mode, the project's root, and what several of them do.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+
+fail() {
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
+# configure PRESET
+configure() {
+    [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    configure "$preset"
+    cmake --build "$root/build/$preset" --parallel "$jobs" --target "${@:-all}" -- --quiet
+}
+
+# Keeps Wine quiet, and keeps it from offering downloads, adding menu entries to the user's desktop
+# or starting a debugger on a crash.
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
+
+# new_prefix FOLDER
+# Making a Wine prefix is slow, so one is made once and the others share its program files.
+new_prefix() {
+    local template=$root/build/wine/template
+    mkdir -p "$root/build/wine"
+    (
+        flock 9
+        [[ $(cat "$template/version" 2>/dev/null) == "$(wine --version 2>/dev/null)" ]] && exit
+        rm -rf "$template"
+        env -u DISPLAY WINEPREFIX="$template" wineboot --init >/dev/null 2>&1 9>&-
+        env WINEPREFIX="$template" wineserver --wait
+        wine --version 2>/dev/null >"$template/version"
+    ) 9>"$template.lock"
+
+    cp -al "$template" "$1"
+    (cd "$template" && cp --remove-destination --parents ./*.reg drive_c/windows/*.ini "$1")
+}

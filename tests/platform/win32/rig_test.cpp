@@ -1,0 +1,47 @@
+// The other suites rely on these parts of the test rig to notice their faults.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "platform/win32/scopes.h"
+#include "tests/support/gdi_leak_check.h"
+#include "tests/support/guarded_buffer.h"
+#include "tests/support/host.h"
+#include "tests/support/resource_library.h"
+
+TEST(Rig, NoticesAGdiObjectThatIsLeftBehind) {
+    UniqueBrush brush;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            const GdiLeakCheck check;
+            brush.reset(CreateSolidBrush(RGB(1, 2, 3)));
+        },
+        "left behind");
+
+    const GdiLeakCheck check;
+    const UniqueBitmap bitmap{CreateBitmap(1, 1, 1, 1, nullptr)};
+    const UniqueDC dc{CreateCompatibleDC(nullptr)};
+    const Selection selected{dc.get(), bitmap.get()};
+}
+
+TEST(Rig, AnOverrunEndsTheTest) {
+    const GuardedBuffer buffer{10};
+    volatile std::uint8_t* const bytes = buffer.Span().data();
+    bytes[9] = 1;
+    EXPECT_EXIT(bytes[10] = 1, testing::ExitedWithCode(3), "");
+}
+
+TEST(Rig, BuildsAResourceLibrary) {
+    ResourceLibrary library;
+    const HMODULE module = library.Add(320, 7, Bytes{1, 2, 3}).Add(2, 9, Bytes(70'000)).Load();
+    const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(7), MAKEINTRESOURCEA(320));
+    ASSERT_EQ(SizeofResource(module, found), 3U);
+    EXPECT_EQ(static_cast<const char*>(LockResource(LoadResource(module, found)))[2], 3);
+}
+
+TEST(Rig, MovesTheRealMouse) {
+    RunOnHost("xdotool mousemove 123 45");
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    EXPECT_EQ(cursor.x, 123);
+    EXPECT_EQ(cursor.y, 45);
+}

@@ -1,0 +1,24 @@
+#include "tests/support/gdi_leak_check.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/scopes.h"
+
+// GetGuiResources answers 0 under Wine, so this asks for each handle value in turn. Device contexts
+// of windows do not count: Windows keeps a cache of those.
+int CountGdiObjects() {
+    constexpr UINT_PTR kFirstHandle = 32;
+    constexpr UINT_PTR kHandleLimit = 0x4000;
+    const WindowDC loadsTheDisplayDriver;
+
+    int count = 0;
+    for (UINT_PTR handle = kFirstHandle; handle < kHandleLimit; ++handle) {
+        const DWORD type = GetObjectType(reinterpret_cast<HGDIOBJ>(handle));
+        count += type != 0 && type != OBJ_DC;
+    }
+    return count;
+}
+
+GdiLeakCheck::~GdiLeakCheck() {
+    EXPECT_LE(CountGdiObjects(), before_) << "GDI objects were left behind";
+}
