@@ -24,6 +24,7 @@
 #undef PlaySound
 #undef PostMessage
 #undef SendMessage
+#undef UnlockResource
 #undef WriteProfileString
 
 #undef FAR

@@ -1,0 +1,146 @@
+// The toolkit's dynamic array: plain values in one locked block, at positions counted from 1.
+#pragma once
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "toolkit/core/memory.h"
+#include "toolkit/core/status.h"
+
+class CMoxCollection : Pinned {
+public:
+    virtual ~CMoxCollection() = default;
+
+    virtual int GetCount() const { return count_; }
+    virtual bool IsEmpty() const { return count_ == 0; }
+
+protected:
+    int count_ = 0;
+};
+
+// Usable once Init has succeeded. The storage grows and shrinks by a fixed step, and always has a
+// spare element behind the last one: the scratch slot. Positions are not checked unless noted.
+template <typename Element>
+class CMoxArray : public CMoxCollection {
+    static_assert(std::is_trivially_copyable_v<Element>);
+
+public:
+    static constexpr int kNotFound = -1;
+
+    Status Init(int capacity) {
+        storage_ = GlobalAllocLocked(StorageSize(capacity));
+        capacity_ = storage_ ? capacity : 0;
+        count_ = 0;
+        return storage_ ? StatusOk : StatusNoMemory;
+    }
+
+    virtual void Store(const Element& source, int position) { StoreAt(source, position); }
+    virtual Element Fetch(int position) const { return FetchAt(position); }
+    virtual void StoreAt(const Element& source, int position) { *Slot(position) = source; }
+    virtual Element FetchAt(int position) const { return *Slot(position); }
+
+    // A position past the end appends.
+    virtual Status InsertAt(Element source, int position) {
+        if (locked_)
+            return StatusRefused;
+        if (count_ >= capacity_) {
+            if (const Status status = Grow(); Failed(status))
+                return status;
+        }
+        if (count_ >= capacity_)  // A step below 1 makes no room.
+            return StatusNoMemory;
+
+        position = std::min(position, count_ + 1);
+        std::copy_backward(Slot(position), end(), end() + 1);
+        ++count_;
+        StoreAt(source, position);
+        return StatusOk;
+    }
+
+    // A position past the end drops the last element.
+    virtual void RemoveAt(int position) {
+        if (locked_ || count_ == 0)
+            return;
+        if (position < count_)
+            std::copy(Slot(position + 1), end(), Slot(position));
+        --count_;
+        if (count_ + growBy_ < capacity_)
+            std::ignore = SetCapacity(capacity_ - growBy_);
+    }
+
+    virtual void RemoveAll() {
+        std::ignore = SetCapacity(0);
+        count_ = 0;
+    }
+
+    virtual void Move(int from, int to) {
+        if (from == to)
+            return;
+        SaveToScratch(from);
+        if (to > from)
+            std::copy(Slot(from + 1), Slot(to + 1), Slot(from));
+        else
+            std::copy_backward(Slot(to), Slot(from), Slot(from + 1));
+        RestoreFromScratch(to);
+    }
+
+    virtual void Swap(int a, int b) {
+        SaveToScratch(a);
+        *Slot(a) = *Slot(b);
+        RestoreFromScratch(b);
+    }
+
+    // The first position at which compare(key, element) is 0, or kNotFound.
+    template <typename Key, typename Compare>
+    int Find(const Key& key, Compare compare) const {
+        for (int position = 1; position <= count_; ++position) {
+            if (compare(key, std::as_const(*Slot(position))) == 0)
+                return position;
+        }
+        return kNotFound;
+    }
+
+    int GetCapacity() const { return capacity_; }
+
+    virtual Status SetCapacity(int capacity) {
+        if (!ResizeLocked(storage_, StorageSize(capacity)))
+            return StatusNoMemory;
+        capacity_ = capacity;
+        return StatusOk;
+    }
+
+    virtual Status Grow() { return SetCapacity(capacity_ + growBy_); }
+    virtual void SetGrowBy(std::int16_t step) { growBy_ = step; }
+
+    // A locked array refuses inserts and ignores removals. Returns the previous state.
+    virtual bool SetLocked(bool locked) { return std::exchange(locked_, locked); }
+
+    virtual void SaveToScratch(int position) { *Slot(count_ + 1) = *Slot(position); }
+    virtual void RestoreFromScratch(int position) { *Slot(position) = *Slot(count_ + 1); }
+    virtual std::size_t ByteOffset(int position) const { return (position - 1) * kElementSize; }
+
+    Element* begin() const { return Slot(1); }
+    Element* end() const { return Slot(count_ + 1); }
+
+private:
+    static constexpr std::size_t kElementSize = sizeof(Element);  // NOLINT: pointers are meant too
+
+    // For a capacity that cannot be had, a size that cannot be allocated.
+    static std::size_t StorageSize(int capacity) {
+        constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+        const auto elements = static_cast<std::size_t>(capacity) + 1;
+        return capacity >= 0 && elements <= kMax / kElementSize ? elements * kElementSize : kMax;
+    }
+
+    Element* Slot(int position) const {
+        return reinterpret_cast<Element*>(storage_.get() + ByteOffset(position));
+    }
+
+    LockedBlock storage_;
+    int capacity_ = 0;
+    int growBy_ = 3;
+    bool locked_ = false;
+};
