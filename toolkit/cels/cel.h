@@ -1,0 +1,54 @@
+// Cels whose image is a device-dependent bitmap in the stage's palette, drawn by GDI through an
+// optional mask. A masked image must be white outside its shape.
+#pragma once
+
+#include "toolkit/cels/graphic.h"
+
+class CMoxCel : public CMoxGraphic {
+public:
+    CMoxCel() = default;
+
+    // The mask may be null.
+    CMoxCel(UniqueBitmap image, UniqueBitmap mask, CelStage* stage);
+
+    // Loads the descriptor with that id, and the image and mask that it names, from the current
+    // resource module. The descriptor's registration point holds over the given one, and no kind of
+    // cel loads differently for the mode.
+    Status Load(int descriptorId, Point registration, const DrawMode& mode, CelStage* stage);
+
+    Status Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) override;
+    Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
+    HBITMAP GetMaskBitmap() const override { return mask_.get(); }
+    std::unique_ptr<CMoxCanvas> MakeCanvas() override;
+
+    virtual HBITMAP GetImageBitmap() const { return image_.get(); }
+
+protected:
+    // Finds the packed DIB that the descriptor names and passes it to LoadImage.
+    virtual Status LoadImageResource();
+    Status LoadImage(ByteView packedDib);
+
+    // Whether the stage has what the kind of cel needs to load.
+    virtual bool CanLoadOn(const CelStage& /*stage*/) const { return true; }
+
+    CelStage* stage_ = nullptr;
+
+private:
+    Status MirrorImage(HDC first, HDC second);
+
+    UniqueBitmap image_;
+    UniqueBitmap mask_;
+};
+
+// Its image is an LZSS-compressed packed DIB.
+class CMoxCompressedCel : public CMoxCel {
+protected:
+    Status LoadImageResource() override;
+    bool CanLoadOn(const CelStage& stage) const override { return stage.GetUnpacker() != nullptr; }
+};
+
+// Its image is a packed DIB in a resource of the toolkit's own type.
+class CMoxRawDibCel : public CMoxCel {
+protected:
+    Status LoadImageResource() override;
+};

@@ -1,0 +1,19 @@
+// A memory device context that keeps a borrowed bitmap selected. A bitmap can be in only one device
+// context at a time.
+#pragma once
+
+#include "platform/win32/handles.h"
+#include "platform/win32/scopes.h"
+
+class BitmapDC {
+public:
+    explicit BitmapDC(HBITMAP bitmap)
+        : dc_(CreateCompatibleDC(nullptr)), selection_(dc_.get(), bitmap) {}
+
+    HDC get() const { return dc_.get(); }
+    explicit operator bool() const { return static_cast<bool>(selection_); }
+
+private:
+    UniqueDC dc_;
+    Selection selection_;
+};

@@ -1,0 +1,53 @@
+// A canvas that draws through GDI, on a window's client area or on any device context.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/graphics/canvas.h"
+
+class CMoxWindowCanvas : public CMoxCanvas {
+public:
+    // Borrows the window's device context only while it draws. The palette may be null.
+    CMoxWindowCanvas(HWND window, CMoxPalette* palette);
+
+    // The device context stays its owner's, and must outlive the canvas.
+    CMoxWindowCanvas(HDC dc, CMoxPalette* palette);
+
+    ~CMoxWindowCanvas() override;
+
+    void MoveToRect(const RECT& rect) override { MoveTo(rect.left, rect.top); }
+    void ResetColours() override;
+    void FillPortRect(const RECT* rect, DWORD rasterOperation) override;
+    void CopyToCurrentPort(const RECT& source, const RECT& destination) override;
+    void CopyToCurrentPortEx(const RECT& source, const RECT& destination) override;
+    void CopyFromCurrentPort(const RECT& source, const RECT& destination) override;
+    Status DrawBitmap(HBITMAP bitmap, int h, int v) override;
+    Status DrawDibResource(ByteView resource, int h, int v, const RECT& source, int key) override;
+    CMoxPort* BeginDrawing() override;
+    void EndDrawing() override;
+
+    CMoxPort* GetPort() const override { return port_.get(); }
+    CMoxPalette* GetPalette() const override { return palette_; }
+    virtual void SetPalette(CMoxPalette* palette) { palette_ = palette; }
+
+protected:
+    // Without a port, until a subclass has made its pixels.
+    CMoxWindowCanvas();
+
+    HPALETTE PaletteHandle() const;
+
+    std::unique_ptr<CMoxPort> port_;
+
+private:
+    class BorrowedDC;
+
+    RECT ToDevice(const RECT& rect) const { return Moved(rect, -rect_.left, -rect_.top); }
+    void PrepareDC();
+    void RestoreDC();
+
+    HWND window_ = nullptr;
+    CMoxPalette* palette_ = nullptr;
+    HPALETTE savedPalette_ = nullptr;
+    std::vector<CMoxPort*> savedPorts_;
+};
