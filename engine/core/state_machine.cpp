@@ -1,0 +1,42 @@
+#include "engine/core/state_machine.h"
+
+#include "engine/core/nesting.h"
+
+Status CMoxStateMachine::HandleCommand(Command code, CommandBlock& block) {
+    switch (code) {
+    case Command::None:
+        return StatusOk;
+    case Command::SetState:
+        block.stateStatus = static_cast<std::int32_t>(SetState(LowHalf(block.p0)));
+        return StatusOk;
+    case Command::SetRect:
+        if (block.rect)
+            SetRect(*block.rect);
+        return StatusOk;
+    default:
+        return CMoxHandler::HandleCommand(code, block);
+    }
+}
+
+Status CMoxStateMachine::Update() {
+    return lastStatus_ = RunState();
+}
+
+Status CMoxStateMachine::SetState(StateId state) {
+    const Nesting nesting;
+    if (nesting.RanAway())
+        return StatusUnsupported;
+
+    if (const Status status = ExitState(state_); Failed(status))
+        return status;
+    previousState_ = state_;
+    nextState_ = state;
+    if (const Status status = EnterState(state); Failed(status))
+        return status;
+
+    // A command that sets a state succeeds whatever comes of it, so the failure may not show above.
+    if (nesting.RanAway())
+        return StatusUnsupported;
+    state_ = state;
+    return StatusOk;
+}
