@@ -1,0 +1,187 @@
+#include "platform/audio/audio.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/audio/wave_output.h"
+#include "platform/win32/clock.h"
+
+struct AudioDriver {
+    WaveOutput::Settings settings;
+    Mixer mixer;
+    std::unique_ptr<WaveOutput> output;  // Null while the device is released.
+};
+
+namespace {
+
+constexpr int kMinStreamBufferMs = 125;
+
+struct Preferences {
+    std::size_t samplesPerDriver = 16;
+    std::size_t maxBlockBytes = 4096;
+    bool urgentMixing = false;
+};
+
+constinit bool libraryRunning = false;
+constinit Preferences preferences;
+
+// Guards every mixer and sample.
+std::mutex mixingMutex;
+constinit std::vector<std::unique_ptr<AudioDriver>> drivers;
+
+template <typename... Arguments>
+auto Locked(Arguments&&... functionAndArguments) {
+    const std::scoped_lock lock{mixingMutex};
+    return std::invoke(std::forward<Arguments>(functionAndArguments)...);
+}
+
+}  // namespace
+
+void AIL_startup() {
+    libraryRunning = true;
+    preferences = {};
+}
+
+void AIL_shutdown() {
+    libraryRunning = false;
+}
+
+void AIL_set_preference(AudioPreference preference, int value) {
+    switch (preference) {
+    case AudioPreference::SamplesPerDriver:
+        preferences.samplesPerDriver = std::max(value, 0);
+        break;
+    case AudioPreference::MaxBlockBytes:
+        preferences.maxBlockBytes = std::max(value, 0);
+        break;
+    case AudioPreference::UrgentMixing:
+        preferences.urgentMixing = value != 0;
+        break;
+    }
+}
+
+std::uint32_t AIL_ms_count() {
+    return NowMs();
+}
+
+void AIL_serve() {
+    for (const auto& driver : drivers) {
+        if (driver->output)
+            driver->output->Wake();
+    }
+}
+
+AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format) {
+    if (!libraryRunning || !format.IsValid())
+        return nullptr;
+    auto driver = std::make_unique<AudioDriver>(
+        AudioDriver{.settings = {device, preferences.maxBlockBytes, preferences.urgentMixing},
+                    .mixer = {format, preferences.samplesPerDriver},
+                    .output = nullptr});
+    if (!AIL_digital_handle_reacquire(driver.get()))
+        return nullptr;
+    return drivers.emplace_back(std::move(driver)).get();
+}
+
+void AIL_waveOutClose(AudioDriver* driver) {
+    std::erase_if(drivers, [driver](const auto& open) { return open.get() == driver; });
+}
+
+void AIL_digital_handle_release(AudioDriver* driver) {
+    driver->output.reset();
+}
+
+bool AIL_digital_handle_reacquire(AudioDriver* driver) {
+    if (!driver->output)
+        driver->output = WaveOutput::Open(driver->settings, driver->mixer, mixingMutex);
+    return driver->output != nullptr;
+}
+
+AudioSample* AIL_allocate_sample_handle(AudioDriver* driver) {
+    return Locked(&Mixer::Allocate, driver->mixer);
+}
+
+void AIL_release_sample_handle(AudioSample* sample) {
+    for (const auto& driver : drivers)
+        Locked(&Mixer::Release, driver->mixer, sample);
+}
+
+void AIL_init_sample(AudioSample* sample) {
+    Locked(&AudioSample::Init, sample);
+}
+
+bool AIL_set_sample_file(AudioSample* sample, ByteView image) {
+    return Locked(&AudioSample::SetFile, sample, image);
+}
+
+void AIL_set_sample_type(AudioSample* sample, int bits, int channels) {
+    Locked(&AudioSample::SetType, sample, bits, channels);
+}
+
+void AIL_set_sample_playback_rate(AudioSample* sample, int rate) {
+    Locked(&AudioSample::SetRate, sample, rate);
+}
+
+void AIL_set_sample_volume(AudioSample* sample, int volume) {
+    Locked(&AudioSample::SetVolume, sample, volume);
+}
+
+void AIL_set_sample_pan(AudioSample* sample, int pan) {
+    Locked(&AudioSample::SetPan, sample, pan);
+}
+
+void AIL_set_sample_loop_count(AudioSample* sample, int count) {
+    Locked(&AudioSample::SetLoopCount, sample, count);
+}
+
+int AIL_sample_playback_rate(const AudioSample* sample) {
+    return Locked(&AudioSample::Rate, sample);
+}
+
+SampleStatus AIL_sample_status(const AudioSample* sample) {
+    return Locked(&AudioSample::GetStatus, sample);
+}
+
+void AIL_start_sample(AudioSample* sample) {
+    Locked(&AudioSample::Start, sample);
+    AIL_serve();
+}
+
+void AIL_stop_sample(AudioSample* sample) {
+    Locked(&AudioSample::Stop, sample);
+}
+
+void AIL_resume_sample(AudioSample* sample) {
+    Locked(&AudioSample::Resume, sample);
+    AIL_serve();
+}
+
+void AIL_end_sample(AudioSample* sample) {
+    Locked(&AudioSample::End, sample);
+}
+
+std::optional<int> AIL_sample_buffer_ready(const AudioSample* sample) {
+    return Locked(&AudioSample::ReadyBuffer, sample);
+}
+
+void AIL_load_sample_buffer(AudioSample* sample, int buffer, ByteView bytes) {
+    Locked(&AudioSample::LoadBuffer, sample, buffer, bytes);
+    AIL_serve();
+}
+
+std::size_t AIL_minimum_sample_buffer_size(const PcmFormat& format) {
+    return static_cast<std::size_t>(format.rate) * kMinStreamBufferMs / 1000 * format.FrameBytes();
+}
+
+std::uint8_t* MEM_alloc_lock(std::size_t size) {
+    return static_cast<std::uint8_t*>(std::malloc(size));
+}
+
+void MEM_free_lock(std::uint8_t* memory) {
+    std::free(memory);
+}

@@ -1,0 +1,39 @@
+// Sums samples into blocks of output. It knows nothing of devices or threads.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <span>
+#include <vector>
+
+#include "platform/audio/sample.h"
+
+class Mixer {
+public:
+    Mixer(const PcmFormat& output, std::size_t capacity) : output_(output), capacity_(capacity) {}
+
+    const PcmFormat& Output() const { return output_; }
+
+    // Null when the mixer has all the samples that it can hold.
+    AudioSample* Allocate();
+
+    // Does nothing with a sample of another mixer.
+    void Release(const AudioSample* sample);
+
+    bool AnyPlaying() const;
+    void EndAll();
+
+    // Fills a block of whole frames with what comes next. Sums too loud for the output are clipped.
+    void Mix(std::span<std::uint8_t> block);
+
+    // Tells that the oldest block not yet heard has been played.
+    void OnBlockHeard();
+
+private:
+    PcmFormat output_;
+    std::size_t capacity_;
+    std::list<AudioSample> samples_;
+    std::vector<int> sums_;
+    std::uint64_t blocksMixed_ = 0;
+    std::uint64_t blocksHeard_ = 0;
+};
