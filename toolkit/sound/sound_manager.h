@@ -1,0 +1,220 @@
+// Plays all of a program's sound: effects from WAV resources, WAV files streamed from disk, one
+// background loop and one piece of MIDI music. Without a sound device every play answers false.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/formats/wav.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/pinned.h"
+#include "toolkit/core/status.h"
+
+struct AudioDriver;
+class CMoxSound;
+class ResourceContext;
+
+// Channels are numbered from 0. These two stand in for a number, when playing and when stopping.
+constexpr int kAnyChannel = -1;
+constexpr int kAllChannels = -1;
+
+constexpr int kSoundChannelCount = 16;
+
+class CMoxSoundManager : Pinned {
+public:
+    // The format of the output, which is not opened before the first play.
+    CMoxSoundManager(int bitsPerSample, int sampleRate, int channelsPerFrame);
+    virtual ~CMoxSoundManager();
+
+    // The two numbers have no effect. Without a context, sounds come from the current module.
+    virtual Status Init(int first, int second, ResourceContext* context);
+    virtual void SetResourceContext(ResourceContext* context) { context_ = context; }
+
+    // Whether there is a device for digital sound. It also looks for a MIDI device.
+    virtual bool Probe();
+    virtual bool DigitalPresent() const { return digitalPresent_; }
+
+    // Sound is never enabled without a device. Returns what held before.
+    virtual bool SetEnabled(bool enabled);
+    virtual bool IsEnabled() const { return enabled_; }
+
+    // A blocked manager starts nothing. Returns its argument.
+    virtual bool SetBlocked(bool blocked) { return blocked_ = blocked; }
+
+    // Playing. Each answers whether a sound started.
+
+    virtual bool Play(int id, int moduleId, int channel = kAnyChannel, bool loud = false);
+
+    // Plays a copy of the WAV image in a global memory block, which stays the caller's.
+    virtual bool PlayData(HGLOBAL image);
+
+    // The stream is refilled from the message loop. The last argument has no effect.
+    virtual bool StreamFile(const char* path, int channel = kAnyChannel, int = 0);
+
+    // The sound must outlive its time on the channel.
+    virtual bool StartOnChannel(CMoxSound& sound, int channel, bool loud);
+
+    // Stopping and waiting.
+
+    // Stopping a channel stops its sound on every other channel too.
+    virtual void StopChannel(int channel);
+    virtual void StopAndWait(int channel);
+
+    // Stops nothing, and gives up after about 20 seconds.
+    virtual void WaitForSilence();
+
+    virtual bool PauseAll(bool alsoMidi);
+    virtual void ResumeAll(bool alsoMidi);
+
+    // Channels.
+
+    virtual void InitChannels(int = 0);
+    virtual void ClearChannels();
+
+    // Returns the id of a free channel, which is its index too, or -1.
+    virtual int ReserveChannel(int& index);
+
+    // Gives back a channel that was reserved and got no sound.
+    virtual void ReleaseChannel(int index);
+
+    // Frees the channels whose sounds have ended. True when none plays any more.
+    virtual bool Reap(int = 0);
+
+    // A channel that does not exist counts as busy.
+    virtual bool ChannelBusy(int index);
+    virtual bool AnyPlaying() { return !Reap(); }
+
+    // The sounds that have started and have not been reaped.
+    int ActiveCount() const { return activeCount_; }
+    virtual Status ResetActive();
+
+    // The background loop.
+
+    // With an interval of 0 the sound loops by itself. With another, ServiceLoop starts it again
+    // when it has ended and more than that many ticks have passed since its start.
+    virtual bool StartLoop(int id, int moduleId, int interval);
+    virtual void ServiceLoop();
+
+    // An id of 0 stops whatever loop there is.
+    virtual void StopLoop(int id, int moduleId);
+
+    virtual void Idle();
+
+    // The cache of loaded sounds.
+
+    // Shared data stays loaded when its sound is stopped.
+    virtual Status Load(int id, int moduleId, bool loadNow, bool sharedData);
+    virtual void Unload(int id, int moduleId);
+    virtual CMoxSound* FindCached(int id, int moduleId);
+    virtual int CacheCount() const { return static_cast<int>(cache_.size()); }
+    virtual void PurgeCache();
+    virtual void StopAllClearCache();
+
+    // The output.
+
+    // Stops everything; the next play opens the output in the new format.
+    virtual Status SetFormat(int bitsPerSample, int sampleRate, int channelsPerFrame);
+
+    // Closes the digital output and the music.
+    virtual void CloseAll();
+
+    // Every play enters this state, and stopping all channels or closing leaves it. Each answers
+    // whether the state changed.
+    virtual bool EnterDeferredClose();
+    virtual bool LeaveDeferredClose();
+
+    virtual void StartAudioLibrary();
+    virtual void AllocSamplePool(AudioDriver* driver);
+    virtual void ReleaseSamplePool();
+
+    // Null when the device does not open.
+    AudioDriver* OpenDigitalOutput();
+
+    // False when it was not open.
+    bool CloseDigitalOutput();
+
+    // Stops all sound and hands the device back to the system, until the next play. False when the
+    // output is not open.
+    bool ReleaseDigitalHandle();
+
+    // False when the device was not released, or does not open.
+    bool ReacquireDigitalHandle();
+
+    // Music.
+
+    virtual bool OpenMidi(const char* path);
+
+    // Plays from the start; without a path, the file that is open. The number has no effect.
+    virtual bool PlayMidi(const char* path, int, bool repeat);
+    virtual void ToggleMidiPause();
+    virtual void CloseMidi();
+
+    // The hidden window that learns of the music's end. There is none without a resource context,
+    // and then music does not repeat.
+    virtual UniqueWindow CreateNotifyWindow();
+
+private:
+    struct SoundChannel {
+        int id = -1;
+        bool reserved = false;
+        CMoxSound* sound = nullptr;
+        std::unique_ptr<CMoxSound> stream;  // Owns the sound when it is streamed.
+
+        void Free();
+    };
+
+    struct Loop {
+        int channel;
+        int soundId;
+        int moduleId;
+        int interval;
+        std::optional<std::uint32_t> referenceTicks;  // Without one, it is never restarted.
+    };
+
+    static LRESULT CALLBACK NotifyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool IsChannel(int index) const { return index >= 0 && index < channelCount_; }
+    std::optional<int> TakeChannel(int channel);
+    CMoxSound* BusySound(int index);
+    void Vacate(int index);
+
+    CMoxSound* LoadForPlay(int id, int moduleId);
+    CMoxSound& AddToCache(std::unique_ptr<CMoxSound> sound);
+    void MoveToFront(const CMoxSound& sound);
+    void Evict(const CMoxSound& sound);
+
+    bool AcquireOutput();
+
+    bool RestartMidi();
+    bool ContinueMidi();
+    bool OnMidiEnded();
+
+    ResourceContext* context_ = nullptr;
+    bool digitalPresent_ = false;
+    bool enabled_ = false;
+    bool blocked_ = false;
+    bool allPaused_ = false;
+
+    std::array<SoundChannel, kSoundChannelCount> channels_;
+    int channelCount_ = 0;
+    int activeCount_ = 0;
+    std::optional<Loop> loop_;
+
+    std::vector<std::unique_ptr<CMoxSound>> cache_;  // The most recently used first.
+
+    PcmFormat format_;
+    AudioDriver* driver_ = nullptr;
+    bool handleReleased_ = false;
+    bool deferredClose_ = false;
+
+    bool midiPresent_ = false;
+    bool midiPaused_ = false;
+    bool midiRepeat_ = false;
+    bool ignoreNextNotification_ = false;
+    MCIDEVICEID midiDevice_ = 0;
+    UniqueWindow notifyWindow_;
+};
