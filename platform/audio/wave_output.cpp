@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/audio/wave_format.h"
+
 namespace {
 
 // A device that returns no block for this long is not waited for when closing.
 constexpr DWORD kStalledDeviceMs = 1000;
 
 }  // namespace
-
-WAVEFORMATEX ToWaveFormat(const PcmFormat& format) {
-    return {.wFormatTag = WAVE_FORMAT_PCM,
-            .nChannels = static_cast<WORD>(format.channels),
-            .nSamplesPerSec = static_cast<DWORD>(format.rate),
-            .nAvgBytesPerSec = static_cast<DWORD>(format.rate * format.FrameBytes()),
-            .nBlockAlign = static_cast<WORD>(format.FrameBytes()),
-            .wBitsPerSample = static_cast<WORD>(format.bits),
-            .cbSize = 0};
-}
 
 std::unique_ptr<WaveOutput> WaveOutput::Open(const Settings& settings, Mixer& mixer,
                                              std::mutex& mutex) {

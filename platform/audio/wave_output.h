@@ -13,9 +13,6 @@
 #include "platform/win32/handles.h"
 #include "platform/win32/pinned.h"
 
-// Windows' description of a format.
-WAVEFORMATEX ToWaveFormat(const PcmFormat& format);
-
 class WaveOutput : Pinned {
 public:
     struct Settings {

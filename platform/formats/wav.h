@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/formats/byte_reader.h"
@@ -32,11 +33,20 @@ struct WavImage {
     ByteView samples;  // Whole frames, and at least one.
 };
 
-// No more of a "fmt " chunk than this is looked at.
-constexpr std::size_t kMaxWavFormatBytes = 40;
+// Where a file keeps its samples.
+struct WavLayout {
+    PcmFormat format;
+    std::size_t offset = 0;
+    std::size_t size = 0;   // Whole frames, at least one, and all within the file.
+    bool cutShort = false;  // The file ends before its "data" chunk does.
+};
 
-// Reads the content of a "fmt " chunk. A format that it gives is valid.
-std::optional<PcmFormat> ReadWavFormat(ByteView chunk);
+// Gives `count` bytes of a file from an offset, or as many as it can. They last until the next
+// call.
+using FileReader = std::function<ByteView(std::size_t offset, std::size_t count)>;
 
-// The result points into the file's bytes.
+// Reads no more than the chunks' headers and the format, for a file that is to be streamed.
+std::optional<WavLayout> ReadWavLayout(std::size_t fileSize, const FileReader& read);
+
+// Refuses a file that is cut short. The result points into the file's bytes.
 std::optional<WavImage> ReadWav(ByteView file);
