@@ -8,6 +8,9 @@
 // The module id that selects nothing: resources come from whichever module is current.
 constexpr int kCurrentModule = -1;
 
+// The module id for which a resource context gives the program's own instance.
+constexpr int kDefaultInstanceId = -2;
+
 // Knows resource modules by id. The engine's module folder is one.
 class ResourceContext {
 public:
@@ -15,6 +18,9 @@ public:
 
     // Makes the module with this id that of the current resource file.
     virtual Status Select(int moduleId) = 0;
+
+    // Null when there is no such module.
+    virtual HMODULE GetInstance(int moduleId) const = 0;
 };
 
 class CMoxResFileSelector : Pinned {

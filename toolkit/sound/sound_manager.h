@@ -160,7 +160,7 @@ public:
 private:
     struct SoundChannel {
         int id = -1;
-        bool reserved = false;
+        bool reserved = false;  // Also for as long as it has a sound.
         CMoxSound* sound = nullptr;
         std::unique_ptr<CMoxSound> stream;  // Owns the sound when it is streamed.
 
@@ -178,9 +178,10 @@ private:
     static LRESULT CALLBACK NotifyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     bool IsChannel(int index) const { return index >= 0 && index < channelCount_; }
+    std::optional<int> FindFreeChannel() const;
     std::optional<int> TakeChannel(int channel);
-    CMoxSound* BusySound(int index);
     void Vacate(int index);
+    void ForEachSound(void (CMoxSound::*operation)());
 
     CMoxSound* LoadForPlay(int id, int moduleId);
     CMoxSound& AddToCache(std::unique_ptr<CMoxSound> sound);
@@ -192,6 +193,8 @@ private:
     bool RestartMidi();
     bool ContinueMidi();
     bool OnMidiEnded();
+
+    static inline bool libraryStarted_ = false;
 
     ResourceContext* context_ = nullptr;
     bool digitalPresent_ = false;

@@ -30,6 +30,8 @@ protected:
         return StatusOk;
     }
 
+    HMODULE GetInstance(int moduleId) const override { return moduleId == 7 ? other : nullptr; }
+
     GdiLeakCheck leaks;
     const Bytes dib = Bytes{}.I32(40, 1, 1).I16(1, 24).Zeros(24).U8(1, 2, 3, 0);
     ResourceLibrary library;

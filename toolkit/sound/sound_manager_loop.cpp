@@ -1,0 +1,62 @@
+// The sound manager's background loop.
+#include "toolkit/core/ticks.h"
+#include "toolkit/sound/serve_audio.h"
+#include "toolkit/sound/sound.h"
+#include "toolkit/sound/sound_manager.h"
+
+bool CMoxSoundManager::StartLoop(int id, int moduleId, int interval) {
+    if (!enabled_ || loop_)
+        return false;
+    const auto channel = TakeChannel(kAnyChannel);
+    if (!channel)
+        return false;
+    CMoxSound* const sound = LoadForPlay(id, moduleId);
+    if (!sound) {
+        ReleaseChannel(*channel);
+        return false;
+    }
+
+    sound->SetLoop(interval == 0);
+    if (!StartOnChannel(*sound, *channel, false)) {
+        sound->SetLoop(false);
+        ReleaseChannel(*channel);
+        return false;
+    }
+    loop_ = Loop{*channel, id, moduleId, interval, std::nullopt};
+    if (interval != 0)
+        loop_->referenceTicks = sound->GetStartTicks();
+    return true;
+}
+
+void CMoxSoundManager::ServiceLoop() {
+    if (!loop_)
+        return;
+    Loop& loop = *loop_;
+    ServeAudio();
+    if (!loop.referenceTicks || TimeDifference(Ticks(), *loop.referenceTicks) <= loop.interval)
+        return;
+
+    CMoxSound* const sound = FindCached(loop.soundId, loop.moduleId);
+    if (!sound)
+        return;
+    MoveToFront(*sound);
+    if (!sound->IsBusy() && StartOnChannel(*sound, loop.channel, false))
+        loop.referenceTicks = sound->GetStartTicks();
+}
+
+void CMoxSoundManager::StopLoop(int id, int moduleId) {
+    if (!loop_)
+        return;
+    const Loop loop = *loop_;
+    if (id > 0 && (id != loop.soundId || moduleId != loop.moduleId))
+        return;
+    StopChannel(loop.channel);
+    if (CMoxSound* const sound = FindCached(loop.soundId, loop.moduleId))
+        sound->SetLoop(false);
+    loop_.reset();
+}
+
+void CMoxSoundManager::Idle() {
+    ServeAudio();
+    ServiceLoop();
+}
