@@ -1,0 +1,67 @@
+// A device of Windows' Media Control Interface, opened on a file. After a command has failed it
+// sends no other, until it is opened again or its error is cleared.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win32/pinned.h"
+#include "platform/win32/win32.h"
+
+// Every `flags` is MCI_WAIT, MCI_NOTIFY or 0, and every command tells whether there is no error.
+class CmfxMCIDevice : Pinned {
+public:
+    // Positions for PlayRange
+    static constexpr int kFromCurrent = -1;
+    static constexpr int kFromStart = -2;
+    static constexpr int kToEnd = -3;
+    // Positions for Seek
+    static constexpr int kSeekStart = -1;
+    static constexpr int kSeekEnd = -2;
+
+    virtual ~CmfxMCIDevice();
+
+    // The name of the file decides on the kind of device.
+    bool Open(const std::string& element, DWORD flags = 0);
+    // Closes in spite of an error, and keeps the first one.
+    bool Close(DWORD flags = 0);
+
+    bool Play(DWORD flags = 0) { return PlayRange(kFromCurrent, kToEnd, flags); }
+    bool PlayRange(int from, int to, DWORD flags = 0);
+    bool SeekToStart(DWORD flags = 0) { return Seek(kSeekStart, flags); }
+    bool Seek(int position, DWORD flags = 0);
+    bool Stop(DWORD flags = 0);
+
+    MCIDEVICEID GetDeviceId() const { return id_; }
+    bool IsOpen() const { return id_ != 0; }
+    // Open, and without an error.
+    bool IsReady() const { return IsOpen() && !HasError(); }
+
+    MCIERROR GetError() const { return error_; }
+    bool HasError() const { return error_ != 0; }
+    void ClearError() { error_ = 0; }
+
+    // The window that gets an MM_MCINOTIFY for each command accepted with MCI_NOTIFY.
+    void SetCallbackWindow(HWND window) { callbackWindow_ = window; }
+    // The latest of those commands that has not been taken yet.
+    std::optional<UINT> TakeNotifyCommand();
+
+protected:
+    template <typename Parameters>
+    bool Send(UINT command, DWORD flags, Parameters& parameters) {
+        parameters.dwCallback = reinterpret_cast<DWORD_PTR>(callbackWindow_);
+        return SendBlock(command, flags, &parameters);
+    }
+
+    // For a command that has no parameters.
+    bool Send(UINT command, DWORD flags);
+
+private:
+    bool SendBlock(UINT command, DWORD flags, void* parameters);
+
+    MCIDEVICEID id_ = 0;
+    MCIERROR error_ = 0;
+    HWND callbackWindow_ = nullptr;
+    std::vector<UINT> notifyCommands_;
+};

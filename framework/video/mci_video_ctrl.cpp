@@ -1,0 +1,60 @@
+#include "framework/video/mci_video_ctrl.h"
+
+#include "framework/video/window_rect.h"
+#include "platform/win32/gdi_types.h"
+#include "platform/window/paint_dc.h"
+
+CmfxMCIVideoCtrl::CmfxMCIVideoCtrl()
+    : className_(AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC |
+                                     CS_BYTEALIGNCLIENT)) {}
+
+bool CmfxMCIVideoCtrl::Create(DWORD style, const RECT& rect, const CWnd& parent, UINT id) {
+    return CWnd::Create(className_.c_str(), nullptr, style, rect, parent, id);
+}
+
+bool CmfxMCIVideoCtrl::Open(const std::string& file, DWORD flags) {
+    const RECT client = GetWindowRectKind(*this, RectKind::Client);
+    return device_.Open(file, flags) && device_.SetWindow(this) && device_.EnableStretch() &&
+           device_.PutDestination(0, 0, RectWidth(client), RectHeight(client));
+}
+
+const MessageMap& CmfxMCIVideoCtrl::GetMessageMap() const {
+    static const MessageMap map{
+        CWnd::GetMessageMap(),
+        {
+            On<&CmfxMCIVideoCtrl::OnCreate>(WM_CREATE),
+            On<&CmfxMCIVideoCtrl::OnDestroy>(WM_DESTROY),
+            On<&CmfxMCIVideoCtrl::OnPaint>(WM_PAINT),
+            On<&CmfxMCIVideoCtrl::OnMciNotify>(MM_MCINOTIFY),
+        },
+    };
+    return map;
+}
+
+int CmfxMCIVideoCtrl::OnCreate(CREATESTRUCTA& cs) {
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    device_.SetCallbackWindow(Handle());
+    return 0;
+}
+
+void CmfxMCIVideoCtrl::OnDestroy() {
+    device_.Close();
+    Default();
+}
+
+void CmfxMCIVideoCtrl::OnPaint() {
+    const CPaintDC dc{Handle()};
+    if (device_.IsOpen())
+        device_.Update(dc.get(), dc.PaintRect());
+    else
+        FillRect(dc.get(), &dc.PaintRect(), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+void CmfxMCIVideoCtrl::OnMciNotify(UINT flags) {
+    const std::optional<UINT> command = device_.TakeNotifyCommand();
+    // A copy, which outlives the control should the call delete that.
+    const NotifyCallback callback = callback_;
+    if (command && callback)
+        callback(*command, flags);
+}
