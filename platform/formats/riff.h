@@ -13,9 +13,15 @@ constexpr std::uint32_t FourCC(const char (&code)[5]) {
     return value;
 }
 
-// The content of the first chunk with this id. There is none when the file is not of the given
-// form, or when that chunk or one before it runs past the file's end.
-inline std::optional<ByteView> FindRiffChunk(ByteView file, std::uint32_t form, std::uint32_t id) {
+struct RiffChunk {
+    ByteView content;
+    bool whole = false;  // Otherwise the file ends inside it, and it has no content.
+};
+
+// The first chunk with this id. There is none when the file is not of the given form, or when a
+// chunk before it runs past the file's end.
+inline std::optional<RiffChunk> LocateRiffChunk(ByteView file, std::uint32_t form,
+                                                std::uint32_t id) {
     ByteReader reader{file};
     const std::uint32_t magic = reader.U32();
     reader.Skip(4);  // The form's size, which recording programs often get wrong.
@@ -25,9 +31,15 @@ inline std::optional<ByteView> FindRiffChunk(ByteView file, std::uint32_t form, 
     while (reader.Ok()) {
         const std::uint32_t chunkId = reader.U32();
         const ByteView content = reader.Take(reader.U32());
-        if (reader.Ok() && chunkId == id)
-            return content;
+        if (chunkId == id)
+            return RiffChunk{content, reader.Ok()};
         reader.Skip(content.size() % 2);  // Chunks begin at even offsets.
     }
     return std::nullopt;
+}
+
+// The content of that chunk, when it is whole.
+inline std::optional<ByteView> FindRiffChunk(ByteView file, std::uint32_t form, std::uint32_t id) {
+    const std::optional<RiffChunk> chunk = LocateRiffChunk(file, form, id);
+    return chunk && chunk->whole ? std::optional{chunk->content} : std::nullopt;
 }

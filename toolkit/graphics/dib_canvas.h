@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "toolkit/graphics/bitmap_dc.h"
+#include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/graphics/dib_section.h"
 #include "toolkit/graphics/window_canvas.h"
 

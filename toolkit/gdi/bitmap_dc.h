@@ -7,8 +7,9 @@
 
 class BitmapDC {
 public:
-    explicit BitmapDC(HBITMAP bitmap)
-        : dc_(CreateCompatibleDC(nullptr)), selection_(dc_.get(), bitmap) {}
+    // Compatible with the screen, unless another device context is given.
+    explicit BitmapDC(HBITMAP bitmap, HDC device = nullptr)
+        : dc_(CreateCompatibleDC(device)), selection_(dc_.get(), bitmap) {}
 
     HDC get() const { return dc_.get(); }
     explicit operator bool() const { return static_cast<bool>(selection_); }

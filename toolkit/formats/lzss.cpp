@@ -1,0 +1,86 @@
+#include "toolkit/formats/lzss.h"
+
+#include "platform/formats/riff.h"
+
+namespace {
+
+constexpr std::uint32_t kBlockMagic = FourCC("dilS");
+constexpr std::uint16_t kPlainVersion = 0x0100;
+constexpr std::uint16_t kPaddedVersion = 0x0101;  // Two unused bytes come before the stream.
+
+// The best that a stream can do is a match of 17 bytes for every 17 bits.
+constexpr std::uint64_t kMaxExpansion = 8;
+
+// Reads the most significant bit first. Past the end it gives zeros, and is no longer Ok.
+class BitReader {
+public:
+    explicit BitReader(ByteView bytes) : bytes_(bytes) {}
+
+    bool Ok() const { return next_ <= bytes_.size(); }
+
+    std::uint32_t Read(int count) {
+        for (; held_ < count; held_ += 8, ++next_)
+            bits_ = bits_ << 8 | (next_ < bytes_.size() ? bytes_[next_] : 0);
+        held_ -= count;
+        return bits_ >> held_ & ((1U << count) - 1);
+    }
+
+private:
+    ByteView bytes_;
+    std::size_t next_ = 0;
+    std::uint32_t bits_ = 0;
+    int held_ = 0;
+};
+
+}  // namespace
+
+CompressedBlock ReadCompressedBlock(ByteView block) {
+    ByteReader reader{block};
+    const std::uint16_t version = reader.U16();
+    const std::uint32_t magic = reader.U32();
+    const std::uint32_t packedSize = reader.U32();
+    const std::uint32_t unpackedSize = reader.U32();
+    if (!reader.Ok() || magic != kBlockMagic)
+        return {};
+
+    if (version == kPaddedVersion)
+        reader.Skip(2);
+    const bool known = version == kPlainVersion || version == kPaddedVersion;
+    return {true, packedSize, unpackedSize, known ? reader.Take(packedSize) : ByteView{}};
+}
+
+bool CanReachUnpackedSize(const CompressedBlock& block) {
+    return !block.stream.empty() && block.unpackedSize <= block.stream.size() * kMaxExpansion;
+}
+
+bool LzssDecode(ByteView stream, std::span<std::uint8_t> destination,
+                std::span<std::uint8_t> window, const LzssFormat& format) {
+    BitReader bits{stream};
+    std::size_t written = 0;
+    const auto after = [&](std::size_t index) { return index + 1 < window.size() ? index + 1 : 0; };
+    std::size_t position = after(0);
+    const auto put = [&](std::uint8_t byte) {
+        destination[written++] = window[position] = byte;
+        position = after(position);
+    };
+
+    while (bits.Ok()) {
+        if (bits.Read(1) == 1) {
+            if (written == destination.size())
+                return false;
+            put(static_cast<std::uint8_t>(bits.Read(8)));
+            continue;
+        }
+
+        const std::uint32_t start = bits.Read(format.indexBits);
+        if (start == format.endCode)
+            return bits.Ok() && written == destination.size();
+        std::size_t length = bits.Read(format.lengthBits) + format.breakEven + 1;
+        if (length > destination.size() - written)
+            return false;
+        // Byte by byte: a match may go on into the bytes that it writes itself.
+        for (std::size_t from = start % window.size(); length > 0; --length, from = after(from))
+            put(window[from]);
+    }
+    return false;
+}

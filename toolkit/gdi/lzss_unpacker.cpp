@@ -1,0 +1,29 @@
+#include "toolkit/gdi/lzss_unpacker.h"
+
+std::size_t CMoxLzssUnpacker::UnpackedSize(ByteView block) const {
+    return ReadCompressedBlock(block).unpackedSize;
+}
+
+std::size_t CMoxLzssUnpacker::PackedSize(ByteView block) const {
+    return ReadCompressedBlock(block).packedSize;
+}
+
+ByteView CMoxLzssUnpacker::Payload(ByteView block) const {
+    return ReadCompressedBlock(block).stream;
+}
+
+Status CMoxLzssUnpacker::Unpack(ByteView block, LockedBlock& out) {
+    const CompressedBlock compressed = ReadCompressedBlock(block);
+    if (compressed.hasHeader && !CanReachUnpackedSize(compressed)) {
+        out.reset();
+        return StatusUnsupported;
+    }
+    return CMoxUnpacker::Unpack(block, out);
+}
+
+Status CMoxLzssUnpacker::Decode(ByteView block, ByteSpan destination) {
+    const std::size_t size = UnpackedSize(block);
+    if (size > destination.size() || !LzssDecode(Payload(block), destination.first(size), window_))
+        return StatusUnsupported;
+    return StatusOk;
+}
