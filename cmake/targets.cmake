@@ -12,11 +12,13 @@ else()
     add_link_options(-Wl,--gc-sections)
 endif()
 
-# Adds the C++ files in and below each of the given folders to a target. In a unity build the files
-# of one folder are one translation unit, so file-local names must differ within a folder.
+# Adds the C++ files in and below each of the given folders to a target, all but a program's
+# main.cpp. In a unity build the files of one folder are one translation unit, so file-local names
+# must differ within a folder.
 function(target_folders target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+        list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
         target_sources(${target} PRIVATE ${sources})
         foreach(source IN LISTS sources)
             cmake_path(GET source PARENT_PATH parent)
@@ -45,4 +47,27 @@ function(add_layer name)
     else()
         target_precompile_headers(${name} REUSE_FROM platform_win32)
     endif()
+endfunction()
+
+# target_resources(<target> <script>)
+# Compiles a resource script into a target. The resource compiler does not tell which files it has
+# read, so the script depends on all that lie in and below its folder, and on the standard ids.
+function(target_resources target script)
+    cmake_path(ABSOLUTE_PATH script)
+    cmake_path(GET script PARENT_PATH folder)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${folder}/*)
+    target_sources(${target} PRIVATE ${script})
+    set_source_files_properties(${script} PROPERTIES
+        INCLUDE_DIRECTORIES ${folder}
+        OBJECT_DEPENDS "${inputs};${PROJECT_SOURCE_DIR}/platform/window/standard_ids.h")
+endfunction()
+
+# add_program(<name> <layer>)
+# A program that ships, made of the current folder's main.cpp and res/<layer>.rc. The rest of its
+# code is the layer, which tests can link too.
+function(add_program name layer)
+    add_executable(${name} WIN32 main.cpp)
+    target_resources(${name} res/${layer}.rc)
+    target_link_libraries(${name} PRIVATE ${layer})
+    install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()

@@ -1,4 +1,4 @@
-"""Makes the catalog's resources and the sample's media from the sources in art/."""
+"""Makes the programs' resources and the sample's media from the sources in art/."""
 
 import argparse
 import configparser
@@ -12,6 +12,7 @@ from palette import Palette
 
 ART = Path(__file__).resolve().parent.parent
 RES = ART.parent / "catalog/res"
+TRAY_ICON = ART.parent / "tray/res/tray.ico"
 CONTENT = ART.parent / "sample/TITLES/CONTENT"
 INTRO = ART.parent / "sample/VIDEO/NIMBAL.AVI"
 
@@ -121,6 +122,12 @@ def make_pictures():
     write(RES / "catalog.ico", formats.icon(sizes, palette))
 
 
+def make_tray():
+    sizes = [Drawing(ART / f"tray/{name}.svg").image(Box(0, 0, size, size))
+             for name, size in (("large", 32), ("small", 16))]
+    write(TRAY_ICON, formats.icon(sizes, Palette(sizes)))
+
+
 def scores(kind):
     file = configparser.ConfigParser()
     file.read(ART / "scores.ini")
@@ -156,7 +163,7 @@ def make_videos():
 
 
 def main():
-    steps = {"pictures": make_pictures, "sounds": make_sounds, "videos": make_videos}
+    steps = {"pictures": make_pictures, "sounds": make_sounds, "videos": make_videos, "tray": make_tray}
     parser = argparse.ArgumentParser(prog="scripts/art", description=__doc__)
     parser.add_argument("steps", nargs="*", metavar="STEP", help=f"{', '.join(steps)}; all if none is named")
     chosen = parser.parse_args().steps or list(steps)

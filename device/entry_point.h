@@ -1,0 +1,32 @@
+// A function of a library that is looked up by name, and that does nothing while it is not bound.
+#pragma once
+
+#include "platform/win32/win32.h"
+
+template <typename Signature>
+class EntryPoint;
+
+template <typename Result, typename... Parameters>
+class EntryPoint<Result(Parameters...)> {
+public:
+    explicit EntryPoint(const char* name) : name_(name) {}
+
+    // Tells whether the function is bound, now or from before. A null module binds nothing.
+    bool Bind(HMODULE module) {
+        if (!function_ && module)
+            function_ = reinterpret_cast<Function>(
+                reinterpret_cast<void (*)()>(GetProcAddress(module, name_)));
+        return function_ != nullptr;
+    }
+
+    // Gives 0 while the function is not bound.
+    Result operator()(Parameters... arguments) const {
+        return function_ ? function_(arguments...) : Result();
+    }
+
+private:
+    using Function = Result(WINAPI*)(Parameters...);
+
+    const char* name_;
+    Function function_ = nullptr;
+};
