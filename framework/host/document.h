@@ -1,0 +1,38 @@
+// A document that owns a program's pages and knows them by name.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "framework/tree/page.h"
+#include "platform/window/document.h"
+
+class CMoxDocument : public CDocument {
+public:
+    // The first page is the home page. A page deletes and replaces the one that had its name, also
+    // as the home page. False for null.
+    bool AddPage(std::unique_ptr<CMoxPage> page);
+    // Null when no page has the name.
+    CMoxPage* FindPage(const std::string& name) const;
+    CMoxPage* GetHomePage() const { return homePage_; }
+
+    // The splash page shows while the data loads, and for at least its time.
+    void SetSplashPage(std::unique_ptr<CMoxPage> page);
+    void SetSplashTime(int milliseconds) { splashTime_ = milliseconds; }
+    CMoxPage* GetSplashPage() const { return splashPage_.get(); }
+    int GetSplashTime() const { return splashTime_; }
+
+    void DeleteContents() override;
+
+    // The view calls these in this order when it starts.
+    virtual void CreatePages() {}
+    virtual void LoadData() {}
+    virtual void LoadCompleted() {}
+
+private:
+    std::map<std::string, std::unique_ptr<CMoxPage>> pages_;
+    CMoxPage* homePage_ = nullptr;
+    std::unique_ptr<CMoxPage> splashPage_;
+    int splashTime_ = 0;
+};

@@ -1,0 +1,109 @@
+// The child window that shows one page at a time. It paints the page, hands the mouse to its parts,
+// and passes on the commands that leave it. It owns no page, and forgets any that is deleted.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "framework/tree/page.h"
+#include "platform/win32/handles.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/wnd.h"
+
+class PageLayers;
+
+class CMoxWindow : public CWnd, public WeakTarget {
+public:
+    // Commands go to the owner, or without one to the main window.
+    explicit CMoxWindow(CCmdTarget* owner = nullptr);
+    ~CMoxWindow() override;
+
+    // The window starts hidden, unless the style says otherwise.
+    virtual bool Create(SIZE size, const CWnd& parent, DWORD style = 0, DWORD exStyle = 0);
+    // Drops the page and frees the canvases. The window paints no page after that.
+    void FreeResources();
+
+    // Null during a switch.
+    CMoxPage* GetPage() const { return switching_ ? nullptr : currentPage_.get(); }
+    CMoxPage* GetPreviousPage() const { return previousPage_.get(); }
+    // Null shows no page. A switch that a handler of PBC_HIDING or PBC_ACTIVATE asks for follows
+    // the one that is under way.
+    void SetPage(CMoxPage* page);
+
+    // Shows a page until it has been released and its time is over, and then the home page of the
+    // active view's document. False when there is no page to show.
+    bool StartSplash(CMoxPage* page, int milliseconds);
+    void ReleaseSplash() { splashHold_ = false; }
+    void StopSplashTimer();
+    // False once the splash is over.
+    bool SplashTick();
+
+    // Null stands for the whole window.
+    void InvalidateLayers(const RECT* rect, Layers layers);
+    void UpdateNow();
+    // For a change of palette, after which every pixel may be wrong.
+    void RepaintAll();
+    // The background of the child controls. The window borrows the brush.
+    void SetControlBrush(HBRUSH brush) { controlBrush_ = brush; }
+
+    // Animates the page by one step. While ticks are enabled, the ticker calls this.
+    void Tick();
+    void EnableTick(bool enable);
+
+    void RouteMouse(UINT message, POINT point);
+    void CaptureMouse(CMoxPart& part);
+    void ReleaseMouse(const CMoxPart& part);
+    void CancelCapture();
+    CMoxPart* GetCapturePart() const { return capturePart_.get(); }
+
+    bool OnCmdMsg(const Command& command) override;
+    // Routes the mouse messages of child windows too, once the child has had them.
+    bool PreTranslateMessage(MSG& message) override;
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+    bool PreCreateWindow(CREATESTRUCTA& cs) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual void OnDraw(const CPaintDC& dc);
+
+private:
+    friend class CMoxPage;
+
+    int OnCreate(CREATESTRUCTA& cs);
+    void OnDestroy();
+    void OnActivateApp(bool active);
+    void OnPaint();
+    bool OnEraseBkgnd(HDC dc);
+    HBRUSH OnCtlColor(HDC dc);
+    void OnSplashEnd() { splashDeadline_.reset(); }
+
+    void ChangePage(const WeakRef<CMoxPage>& page);
+    void SwitchPage(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page);
+    void RunEffects(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page);
+    void Deactivate(const WeakRef<CMoxPage>& page);
+    void AbandonPage();
+    void ForgetMouse();
+
+    CCmdTarget* owner_;
+    DWORD style_ = 0;
+    DWORD exStyle_ = 0;
+    RECT clientRect_{};
+    UniqueBrush backgroundBrush_;
+    HBRUSH controlBrush_ = nullptr;
+    std::unique_ptr<PageLayers> layers_;
+
+    WeakRef<CMoxPage> currentPage_;
+    WeakRef<CMoxPage> previousPage_;
+    std::optional<WeakRef<CMoxPage>> nextPage_;
+    bool switching_ = false;
+    bool effectRunning_ = false;
+
+    WeakRef<CMoxPart> hoverPart_;
+    WeakRef<CMoxPart> capturePart_;
+
+    std::unique_ptr<CmfxTimer> tickTimer_;
+    std::unique_ptr<CmfxTimer> splashTimer_;
+    bool splashHold_ = false;
+    std::optional<std::uint32_t> splashDeadline_;
+};

@@ -1,0 +1,42 @@
+// A borrowed pointer that turns null when its object is deleted. Any event handler may delete parts
+// and pages, so whoever holds on to one across an event holds it this way.
+#pragma once
+
+#include <memory>
+
+#include "platform/win32/pinned.h"
+
+// Base of the objects that a WeakRef can point to.
+class WeakTarget : Pinned {
+protected:
+    WeakTarget() = default;
+    ~WeakTarget() = default;
+
+    // For a destructor that must not be called back while it is at work.
+    void ExpireWeakRefs() { life_.reset(); }
+
+private:
+    template <typename>
+    friend class WeakRef;
+
+    std::shared_ptr<const void> life_ = std::make_shared<char>();
+};
+
+template <typename T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* object) : object_(object) {
+        if (object)
+            life_ = static_cast<const WeakTarget*>(object)->life_;
+    }
+
+    T* get() const { return life_.expired() ? nullptr : object_; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return !life_.expired(); }
+
+private:
+    T* object_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
