@@ -11,3 +11,8 @@ constexpr std::uint32_t kMsPerTick = 17;
 inline std::uint32_t Ticks() {
     return static_cast<std::uint32_t>(CurrentClock().Uptime() / kMsPerTick);
 }
+
+// Whether strictly more ticks than the interval have passed since a value of Ticks.
+inline bool HasElapsed(std::uint32_t stamp, int interval) {
+    return std::int64_t{Ticks() - stamp} > interval;
+}
