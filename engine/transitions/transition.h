@@ -1,0 +1,90 @@
+// Brings a new picture onto a target canvas. This base class cuts to it at once, and gives its
+// subclasses their timing, their dirty rectangle and a sound to go with them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/formats/sound_timing.h"
+#include "engine/stage/stage.h"
+
+struct TransitionSetup {
+    // As the picture id: the new picture is what the canvas holds already.
+    static constexpr int kCanvasPicture = -100;
+
+    // As a coordinate: in the middle of the stage.
+    static constexpr int kCentred = -9999;
+
+    // Borrowed. A cel is drawn into it, or without it into a canvas of the transition's own.
+    CMoxCanvas* canvas = nullptr;
+
+    // Otherwise the canvas is moved to the cel's place for as long as the transition lives.
+    bool keepPosition = false;
+
+    CMoxStage* stage = nullptr;
+    int interval = 0;  // between steps: ticks, but milliseconds for a dissolve
+    Point position{};  // of a cel's top left corner, from that of the stage
+    int pictureId = kCanvasPicture;
+    std::optional<RECT> rect{};  // with kCanvasPicture, for less than the whole canvas
+    int soundId = 0;
+    int soundTimingId = 0;  // without one the sound plays once, at the first step
+};
+
+class CMoxTransition : Pinned {
+public:
+    CMoxTransition() = default;
+    virtual ~CMoxTransition();
+
+    Status Setup(const TransitionSetup& setup);
+
+    virtual bool IsDue() const;
+
+    // These see to the sound, take a step when one is due, and are true when it was the last. The
+    // first only adds what has changed to the dirty rectangle.
+    virtual bool Advance();
+    virtual bool AdvanceAndDraw(CMoxCanvas& target);
+
+    // The steps themselves.
+    virtual bool Step() { return false; }
+    virtual bool Draw(CMoxCanvas& target);
+
+    // True once the sound has played as often as it may.
+    virtual bool PlaySoundStep();
+
+    virtual RECT GetRect() const { return rect_; }
+    virtual RECT GetDirty() const { return dirty_; }
+    virtual void ResetDirty() { dirty_ = {}; }
+    virtual void AddDirtyTo(RECT& rect) const;
+
+protected:
+    // Null until Setup has succeeded.
+    CMoxCanvas* Source() const { return source_; }
+    int Interval() const { return interval_; }
+
+    // Copies a part of the new picture to the target.
+    void Reveal(const RECT& area, CMoxCanvas& target) const;
+    void AddDirty(const RECT& area) { dirty_ = Union(dirty_, area); }
+    void StampStep();
+
+private:
+    Status UseCanvas(const TransitionSetup& setup);
+    Status UseCel(const TransitionSetup& setup);
+    Status SetUpSound(const TransitionSetup& setup);
+    void ReleaseSource();
+
+    RECT rect_{};
+    RECT dirty_{};
+    std::uint32_t lastStep_ = 0;
+    int interval_ = 0;
+
+    CMoxCanvas* source_ = nullptr;
+    std::unique_ptr<CMoxCanvas> ownSource_;
+    std::optional<Point> sourceHome_;
+
+    CMoxSoundManager* soundManager_ = nullptr;
+    int soundId_ = 0;
+    std::optional<SoundTiming> timing_;
+    std::uint32_t nextSound_ = 0;
+    int plays_ = 0;
+};
