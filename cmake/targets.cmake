@@ -3,6 +3,12 @@
 # The programs need no DLL but Windows' own.
 add_link_options(-static)
 
+# With SSE2 the pixel and sample loops are vectorised, and doubles round as they do in 64 bits. The
+# stack on which Windows calls back is not aligned for it.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-msse2;-mfpmath=sse;-mstackrealign>")
+endif()
+
 if(NIMBAL_TESTS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_compile_options(

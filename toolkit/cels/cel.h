@@ -18,7 +18,6 @@ public:
 
     Status Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) override;
     Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
-    HBITMAP GetMaskBitmap() const override { return mask_.get(); }
     std::unique_ptr<CMoxCanvas> MakeCanvas() override;
 
     virtual HBITMAP GetImageBitmap() const { return image_.get(); }
@@ -26,18 +25,17 @@ public:
 protected:
     // Finds the packed DIB that the descriptor names and passes it to LoadImage.
     virtual Status LoadImageResource();
+    Status LoadImageOfType(int resourceType);
     Status LoadImage(ByteView packedDib);
 
     // Whether the stage has what the kind of cel needs to load.
     virtual bool CanLoadOn(const CelStage& /*stage*/) const { return true; }
 
-    CelStage* stage_ = nullptr;
-
 private:
     Status MirrorImage(HDC first, HDC second);
+    Status MirrorMask();
 
     UniqueBitmap image_;
-    UniqueBitmap mask_;
 };
 
 // Its image is an LZSS-compressed packed DIB.

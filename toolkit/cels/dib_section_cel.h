@@ -19,5 +19,7 @@ public:
     HBITMAP GetDibSection() const override { return section_.Handle(); }
 
 private:
+    Status CreateSection(SIZE size, int bitCount);
+
     DibSection section_;
 };

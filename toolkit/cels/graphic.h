@@ -9,6 +9,7 @@
 #include "platform/win32/pinned.h"
 #include "toolkit/cels/cel_stage.h"
 #include "toolkit/cels/draw_mode.h"
+#include "toolkit/core/memory.h"
 #include "toolkit/core/point.h"
 #include "toolkit/core/status.h"
 #include "toolkit/formats/cel_descriptor.h"
@@ -76,7 +77,7 @@ public:
     virtual Status MakeClipRegion();
 
     // Monochrome, and black where the cel's shape is. Null for a cel without a mask.
-    virtual HBITMAP GetMaskBitmap() const { return nullptr; }
+    virtual HBITMAP GetMaskBitmap() const { return mask_.get(); }
 
     // Canvases on the cel's own pixels, or null. They must end before the cel does, and a bitmap
     // that a canvas holds cannot be selected elsewhere to be drawn.
@@ -90,11 +91,20 @@ protected:
     const RECT& Frame() const { return frame_; }
     void SetImageSize(SIZE size);
 
-    // Leaves the mask null when the descriptor names none.
-    Status LoadMask(UniqueBitmap& mask) const;
+    CMoxPalette* StagePalette() const;
+
+    // These load what the descriptor names. The mask is null when it names none.
+    Status UnpackImage(LockedBlock& dib) const;
+    Status LoadMask();
+
+    static void StretchMask(HDC target, const RECT& to, HDC mask, const RECT& from,
+                            DWORD rasterOperation);
 
     static bool MirrorsPixels(FlipAxes axes);
     void RecordFlip(FlipAxes axes);
+
+    CelStage* stage_ = nullptr;
+    UniqueBitmap mask_;
 
 private:
     CelDescriptor descriptor_;

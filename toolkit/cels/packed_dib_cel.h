@@ -3,7 +3,10 @@
 // serves only DrawMask and hit tests.
 #pragma once
 
+#include <optional>
+
 #include "toolkit/cels/graphic.h"
+#include "toolkit/formats/dib_view.h"
 
 class CMoxPackedDibCel : public CMoxGraphic {
 public:
@@ -25,8 +28,6 @@ public:
     // Leaves the mask as it is.
     Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
 
-    HBITMAP GetMaskBitmap() const override { return mask_.get(); }
-
     virtual Status LoadPlain();
     virtual Status LoadCompressed();
 
@@ -39,6 +40,20 @@ public:
     virtual HBITMAP GetDibSection() const { return nullptr; }
 
 protected:
-    CelStage* stage_ = nullptr;
-    UniqueBitmap mask_;
+    // None when the cel keeps no packed DIB.
+    std::optional<DibView> View() const;
+
+    // Makes an RLE8 image an uncompressed one that draws the same.
+    Status ExpandImage();
+
+    // Gives up the packed DIB for pixels that a subclass keeps.
+    void UsePixels(const BITMAPINFOHEADER& header, ByteSpan bits);
+
+private:
+    // Finds the pixels anew, after the packed DIB has changed.
+    void FollowDib();
+
+    LockedBlock dib_;
+    BITMAPINFOHEADER header_{};
+    ByteSpan bits_;
 };

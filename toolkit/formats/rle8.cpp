@@ -78,9 +78,12 @@ void PaintRle8(ByteView data, const Rle8Window& window, std::optional<std::uint8
 
     Rle8Reader reader{data};
     while (const std::optional<Rle8Code> code = reader.Next()) {
-        if (code->line >= window.lines || code->line * stride >= std::ssize(rows))
+        const std::int64_t row = code->line - window.firstLine;
+        if (row < 0)
+            continue;
+        if (row >= window.lines || row * stride >= std::ssize(rows))
             return;
-        const std::span rest = rows.subspan(code->line * stride);
+        const std::span rest = rows.subspan(row * stride);
         PaintCode(*code, window.firstColumn, key,
                   rest.first(std::min<std::size_t>(window.columns, rest.size())));
     }

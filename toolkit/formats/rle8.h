@@ -33,11 +33,12 @@ private:
     std::int64_t line_ = 0;
 };
 
-// The part of an image to paint: some columns of its first lines.
+// The part of an image to paint: some columns of some lines.
 struct Rle8Window {
     int firstColumn = 0;
     int columns = 0;
     int lines = 0;
+    int firstLine = 0;
 };
 
 // The data behind that many end-of-line codes. None when a delta or the end comes before them.

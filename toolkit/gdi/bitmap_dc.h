@@ -2,6 +2,7 @@
 // context at a time.
 #pragma once
 
+#include "platform/win32/gdi_types.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/scopes.h"
 
@@ -18,3 +19,9 @@ private:
     UniqueDC dc_;
     Selection selection_;
 };
+
+inline bool StretchRect(HDC target, const RECT& to, HDC source, const RECT& from,
+                        DWORD rasterOperation) {
+    return StretchBlt(target, to.left, to.top, RectWidth(to), RectHeight(to), source, from.left,
+                      from.top, RectWidth(from), RectHeight(from), rasterOperation);
+}

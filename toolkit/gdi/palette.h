@@ -67,3 +67,8 @@ private:
     int lastAnimated_ = 254;
     bool paletteDevice_;
 };
+
+// The working palette; null for no palette.
+inline HPALETTE HandleOf(const CMoxPalette* palette) {
+    return palette ? palette->GetHPalette() : nullptr;
+}

@@ -35,16 +35,16 @@ protected:
     // Without a port, until a subclass has made its pixels.
     CMoxWindowCanvas();
 
-    HPALETTE PaletteHandle() const;
+    RECT ToDevice(const RECT& rect) const { return Moved(rect, -rect_.left, -rect_.top); }
 
     std::unique_ptr<CMoxPort> port_;
 
 private:
     class BorrowedDC;
 
-    RECT ToDevice(const RECT& rect) const { return Moved(rect, -rect_.left, -rect_.top); }
+    bool RealizesPalette() const;
     void PrepareDC();
-    void RestoreDC();
+    void FinishDC();
 
     HWND window_ = nullptr;
     CMoxPalette* palette_ = nullptr;

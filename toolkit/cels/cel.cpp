@@ -1,0 +1,123 @@
+#include "toolkit/cels/cel.h"
+
+#include "toolkit/core/resource.h"
+#include "toolkit/gdi/bitmap_dc.h"
+#include "toolkit/gdi/bitmaps.h"
+#include "toolkit/gdi/dib_conversion.h"
+#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/mirror.h"
+#include "toolkit/graphics/offscreen_canvas.h"
+
+namespace {
+
+void SetModeOf(CMoxCanvas* canvas, DWORD rasterOperation) {
+    if (canvas)
+        canvas->SetTransferMode(rasterOperation);
+}
+
+}  // namespace
+
+CMoxCel::CMoxCel(UniqueBitmap image, UniqueBitmap mask, CelStage* stage)
+    : image_(std::move(image)) {
+    mask_ = std::move(mask);
+    stage_ = stage;
+    SetImageSize(RectSize(BitmapRect(image_.get())));
+}
+
+Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) {
+    if (!stage || !CanLoadOn(*stage))
+        return StatusUnsupported;
+    if (const Status status = LoadDescriptor(descriptorId); Failed(status))
+        return status;
+    stage_ = stage;
+    return LoadImageResource();
+}
+
+Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
+    const BitmapDC image{image_.get()};
+    if (!image)
+        return StatusNoMemory;
+    const PaletteSelection palette{image.get(), HandleOf(StagePalette())};
+    const RECT& part = source ? *source : Frame();
+    const DrawingScope target{canvas};
+
+    // The mask whitens the shape. The image, white all around the shape, then darkens only that.
+    if (mask_) {
+        const Selection mask{image.get(), mask_.get()};
+        if (!mask)
+            return StatusNoMemory;
+        SetModeOf(canvas, MERGEPAINT);
+        StretchMask(target.DC(), destination, image.get(), part, MERGEPAINT);
+    }
+    const DWORD rasterOperation = mask_ ? SRCAND : SRCCOPY;
+    SetModeOf(canvas, rasterOperation);
+    SetStretchBltMode(target.DC(), COLORONCOLOR);
+    StretchRect(target.DC(), destination, image.get(), part, rasterOperation);
+    SetModeOf(canvas, SRCCOPY);
+    return StatusOk;
+}
+
+Status CMoxCel::Flip(FlipAxes axes, HDC first, HDC second) {
+    if (MirrorsPixels(axes)) {
+        // The mask goes first, as it is the one that may be too large.
+        if (const Status status = MirrorMask(); Failed(status))
+            return status;
+        if (const Status status = MirrorImage(first, second); Failed(status)) {
+            std::ignore = MirrorMask();
+            return status;
+        }
+    }
+    RecordFlip(axes);
+    return StatusOk;
+}
+
+std::unique_ptr<CMoxCanvas> CMoxCel::MakeCanvas() {
+    auto canvas = std::make_unique<CMoxOffscreenCanvas>();
+    if (Failed(canvas->Wrap(GetImageBitmap(), StagePalette())))
+        return nullptr;
+    return canvas;
+}
+
+Status CMoxCel::LoadImageResource() {
+    return LoadImageOfType(kResBitmap);
+}
+
+Status CMoxCel::LoadImageOfType(int resourceType) {
+    const std::optional<ByteView> dib = ResourceBytes(resourceType, Descriptor().imageId);
+    return dib ? LoadImage(*dib) : StatusNoResource;
+}
+
+Status CMoxCel::LoadImage(ByteView packedDib) {
+    image_ = DibToDdb(packedDib, HandleOf(StagePalette()));
+    if (!image_)
+        return StatusNoMemory;
+    if (const Status status = LoadMask(); Failed(status))
+        return status;
+    SetImageSize(RectSize(BitmapRect(image_.get())));
+    return StatusOk;
+}
+
+Status CMoxCel::MirrorImage(HDC first, HDC second) {
+    if (first && second)
+        return MirrorDdb(image_, first, second, false);
+    const UniqueDC source{CreateCompatibleDC(nullptr)};
+    const UniqueDC target{CreateCompatibleDC(source.get())};
+    const PaletteSelection sourcePalette{source.get(), HandleOf(StagePalette())};
+    const PaletteSelection targetPalette{target.get(), HandleOf(StagePalette())};
+    return MirrorDdb(image_, source.get(), target.get(), false);
+}
+
+Status CMoxCel::MirrorMask() {
+    return mask_ ? MirrorBitmap(mask_.get()) : StatusOk;
+}
+
+Status CMoxCompressedCel::LoadImageResource() {
+    LockedBlock dib;
+    if (const Status status = UnpackImage(dib); Failed(status))
+        return status;
+    return LoadImage(BytesOf(dib));
+}
+
+Status CMoxRawDibCel::LoadImageResource() {
+    return LoadImageOfType(kResPackedDib);
+}

@@ -1,0 +1,152 @@
+#include "toolkit/cels/packed_dib_cel.h"
+
+#include <cstring>
+
+#include "toolkit/blit/port_blit.h"
+#include "toolkit/blit/rle8_renderer.h"
+#include "toolkit/core/resource.h"
+#include "toolkit/gdi/dib_conversion.h"
+#include "toolkit/gdi/dib_header.h"
+#include "toolkit/gdi/palette.h"
+#include "toolkit/gdi/remapping.h"
+#include "toolkit/graphics/canvas.h"
+#include "toolkit/graphics/mirror.h"
+
+namespace {
+
+// The header and the colour table of an RLE8 image, made to describe its rows once expanded.
+void WriteExpandedHead(const DibView& dib, ByteSpan head) {
+    std::memcpy(head.data(), dib.bytes.data(), head.size());
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, head.data(), sizeof header);
+    header.biCompression = BI_RGB;
+    header.biSizeImage = 0;
+    std::memcpy(head.data(), &header, sizeof header);
+}
+
+}  // namespace
+
+Status CMoxPackedDibCel::InitFromDescriptor(const CelDescriptor& descriptor, const DrawMode&,
+                                            CelStage* stage) {
+    if (!stage)
+        return StatusUnsupported;
+    stage_ = stage;
+    ReadDescriptor(&descriptor);
+    if (const Status status = descriptor.compressed ? LoadCompressed() : LoadPlain();
+        Failed(status))
+        return status;
+    return LoadMask();
+}
+
+Status CMoxPackedDibCel::Load(int descriptorId, Point, const DrawMode& mode, CelStage* stage) {
+    CelDescriptor descriptor;
+    if (const Status status = FindCelDescriptor(descriptorId, descriptor); Failed(status))
+        return status;
+    return InitFromDescriptor(descriptor, mode, stage);
+}
+
+Status CMoxPackedDibCel::CreateFromDib(ByteView packedDib, UniqueBitmap mask, CelStage* stage) {
+    stage_ = stage;
+    mask_ = std::move(mask);
+    return AdoptDib(packedDib);
+}
+
+Status CMoxPackedDibCel::CreateFromDdb(HBITMAP bitmap, UniqueBitmap mask, CelStage* stage) {
+    stage_ = stage;
+    const UniqueGlobal dib = DdbToDib(bitmap, HandleOf(StagePalette()), false);
+    if (!dib)
+        return StatusNoMemory;
+    return CreateFromDib(HandleLock{dib.get()}.Span(), std::move(mask), stage);
+}
+
+Status CMoxPackedDibCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
+    const DrawingScope target{canvas};
+    if (!target.Port() || !stage_)
+        return StatusOk;
+    const POINT origin = PortOrigin(*target.Port());
+    BlitToPort(*target.Port(), Moved(destination, origin.x, origin.y), {header_, bits_},
+               source ? *source : Frame(), stage_->GetTransparentIndex());
+    return StatusOk;
+}
+
+Status CMoxPackedDibCel::Flip(FlipAxes axes, HDC, HDC) {
+    if (MirrorsPixels(axes)) {
+        if (const Status status = ExpandImage(); Failed(status))
+            return status;
+        GdiFlush();
+        if (const Status status = MirrorDibRows(header_, bits_); Failed(status))
+            return status;
+    }
+    RecordFlip(axes);
+    return StatusOk;
+}
+
+Status CMoxPackedDibCel::LoadPlain() {
+    const std::optional<ByteView> dib = ResourceBytes(kResBitmap, Descriptor().imageId);
+    return dib ? AdoptDib(*dib) : StatusNoResource;
+}
+
+Status CMoxPackedDibCel::LoadCompressed() {
+    LockedBlock dib;
+    if (const Status status = UnpackImage(dib); Failed(status))
+        return status;
+    return AdoptDib(BytesOf(dib));
+}
+
+Status CMoxPackedDibCel::AdoptDib(ByteView packedDib) {
+    const std::optional<DibView> dib = ReadCelDib(packedDib);
+    if (!dib || !stage_)
+        return StatusUnsupported;
+    LockedBlock copy = DuplicateToLocked(dib->bytes);
+    if (!copy)
+        return StatusNoMemory;
+    SetImageSize({dib->width, DibRowCount(*dib)});
+    dib_ = std::move(copy);
+    FollowDib();
+    return Descriptor().remap ? SetPalette(HandleOf(StagePalette())) : StatusOk;
+}
+
+Status CMoxPackedDibCel::SetPalette(HPALETTE palette) {
+    const std::optional<DibView> dib = View();
+    if (dib && !dib->paletteMapped && RemapDibToPalette(dib_, palette))
+        FollowDib();
+    return StatusOk;
+}
+
+std::optional<DibView> CMoxPackedDibCel::View() const {
+    return ReadCelDib(BytesOf(dib_));
+}
+
+Status CMoxPackedDibCel::ExpandImage() {
+    const std::optional<DibView> dib = View();
+    if (!dib || dib->compression != DibCompression::Rle8)
+        return StatusOk;
+
+    const std::size_t headSize = dib->bytes.size() - dib->bits.size();
+    LockedBlock expanded = GlobalAllocLocked(headSize + DibRowBytes(*dib) * DibRowCount(*dib));
+    if (!expanded)
+        return StatusNoMemory;
+    WriteExpandedHead(*dib, BytesOf(expanded).first(headSize));
+
+    // What the data leaves out was never drawn, and must not be drawn now.
+    const ByteSpan rows = BytesOf(expanded).subspan(headSize);
+    std::ranges::fill(rows, stage_->GetTransparentIndex());
+    DecodeRle8({header_, bits_}, rows);
+    dib_ = std::move(expanded);
+    FollowDib();
+    return StatusOk;
+}
+
+void CMoxPackedDibCel::UsePixels(const BITMAPINFOHEADER& header, ByteSpan bits) {
+    dib_.reset();
+    header_ = header;
+    bits_ = bits;
+}
+
+void CMoxPackedDibCel::FollowDib() {
+    bits_ = {};
+    if (const std::optional<DibView> dib = View()) {
+        header_ = MakeDibInfo(*dib).header;
+        bits_ = BytesOf(dib_).subspan(dib->bits.data() - dib_.get(), dib->bits.size());
+    }
+}
