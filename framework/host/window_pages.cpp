@@ -1,0 +1,139 @@
+// How the page window goes from one page to the next.
+#include <utility>
+
+#include "engine/stage/stage.h"
+#include "framework/host/app.h"
+#include "framework/host/document.h"
+#include "framework/host/page_layers.h"
+#include "framework/host/view.h"
+#include "framework/host/window.h"
+#include "framework/support/timer.h"
+#include "platform/win32/clock.h"
+#include "platform/window/wait_cursor.h"
+#include "toolkit/graphics/window_canvas.h"
+
+namespace {
+
+class CMoxSplashTimer : public CmfxTimer {
+public:
+    explicit CMoxSplashTimer(CMoxWindow& window)
+        : CmfxTimer(kPeriodMs, kUnlimited, true), window_(window) {}
+
+private:
+    static constexpr int kPeriodMs = 250;
+
+    bool Fire() override { return window_.SplashTick(); }
+
+    CMoxWindow& window_;
+};
+
+// Keeps a flag set, and clears it even when a handler throws.
+class RaisedFlag : Pinned {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+
+private:
+    bool& flag_;
+};
+
+void BroadcastTo(const WeakRef<CMoxPage>& page, UINT id) {
+    if (page)
+        CMoxEvent{PN_BROADCAST, id}.BroadcastEvent(*page);
+}
+
+}  // namespace
+
+void CMoxWindow::SetPage(CMoxPage* page) {
+    nextPage_ = page;
+    while (nextPage_ && !switching_)
+        ChangePage(*std::exchange(nextPage_, std::nullopt));
+}
+
+void CMoxWindow::ChangePage(const WeakRef<CMoxPage>& page) {
+    if (page.get() == currentPage_.get())
+        return;
+    StopSplashTimer();
+    const CWaitCursor waiting;
+
+    // A handler of PBC_SHOWN may go back to the page that has not been deactivated yet.
+    Deactivate(page);
+
+    const WeakRef<CMoxPage> old = currentPage_;
+    SwitchPage(old, page);
+    UpdateNow();
+    BroadcastTo(page, PBC_SHOWN);
+    Deactivate(old);
+}
+
+void CMoxWindow::SwitchPage(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page) {
+    const RaisedFlag switching{switching_};
+    if (page)
+        page->hostWindow_ = this;
+    BroadcastTo(old, PBC_HIDING);
+    BroadcastTo(page, PBC_ACTIVATE);
+    ForgetMouse();
+
+    RunEffects(old, page);
+    previousPage_ = old;
+    currentPage_ = page;
+    InvalidateLayers(nullptr, Layers::WithBackground);
+}
+
+void CMoxWindow::RunEffects(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page) {
+    if (!layers_ || !((old && old->HasEffects()) || (page && page->HasEffects())))
+        return;
+    CMoxWindowCanvas screen{Handle(), GetMoxApp().GetMedia().GetStage()->GetPalette()};
+    const RaisedFlag running{effectRunning_};
+    if (old)
+        old->HideWithEffect(screen, layers_->GetWorkCanvas());
+    if (page)
+        page->ShowWithEffect(screen, layers_->GetWorkCanvas());
+}
+
+// Does nothing unless the page has been here and has been replaced.
+void CMoxWindow::Deactivate(const WeakRef<CMoxPage>& page) {
+    const auto isLeaving = [&] {
+        return page && page->GetHostWindow() == this && page.get() != currentPage_.get();
+    };
+    if (isLeaving())
+        BroadcastTo(page, PBC_DEACTIVATE);
+    if (isLeaving())
+        page->hostWindow_ = nullptr;
+}
+
+void CMoxWindow::AbandonPage() {
+    StopSplashTimer();
+    ForgetMouse();
+    currentPage_ = nullptr;
+    InvalidateLayers(nullptr, Layers::WithBackground);
+}
+
+bool CMoxWindow::StartSplash(CMoxPage* page, int milliseconds) {
+    if (!page)
+        return false;
+
+    // The page may end its splash while it is still being shown, which clears the deadline.
+    splashDeadline_ = NowMs();
+    SetPage(page);
+    if (splashDeadline_)
+        splashDeadline_ = NowMs() + milliseconds;
+
+    splashHold_ = true;
+    splashTimer_ = std::make_unique<CMoxSplashTimer>(*this);
+    GetMoxApp().GetTicker().AddTimer(splashTimer_.get());
+    return true;
+}
+
+void CMoxWindow::StopSplashTimer() {
+    splashTimer_.reset();
+}
+
+bool CMoxWindow::SplashTick() {
+    if (splashHold_ || (splashDeadline_ && TimeDifference(NowMs(), *splashDeadline_) <= 0))
+        return true;
+    StopSplashTimer();
+    if (const CMoxView* view = GetActiveMoxView())
+        SetPage(view->GetMoxDocument().GetHomePage());
+    return false;
+}
