@@ -121,6 +121,8 @@ protected:
 
     // Sends a PN_NOTIFY event from this part.
     int Notify(UINT id);
+    // False when a handler has deleted this part.
+    [[nodiscard]] bool NotifyAndSurvive(UINT id);
     bool IsSourceOf(const CMoxEventContext& context) const { return context.source == this; }
 
     // True skips this part's message map; the event still travels on.
@@ -154,8 +156,6 @@ private:
     void TrackPress(POINT point);
     void TrackRelease();
     void StartRepeating();
-    // False when a handler has deleted this part.
-    [[nodiscard]] bool NotifyAndSurvive(UINT id);
 
     std::unique_ptr<CMoxPartInfo> info_;
     WeakRef<CMoxPage> page_;

@@ -1,0 +1,70 @@
+#include "framework/parts/picture_part.h"
+
+#include <utility>
+
+#include "engine/stage/stage.h"
+#include "framework/host/app.h"
+#include "framework/tree/drawing.h"
+#include "toolkit/cels/cel.h"
+#include "toolkit/gdi/bitmap_loading.h"
+#include "toolkit/gdi/rects.h"
+
+std::unique_ptr<CMoxPart> CMoxPictureInfo::CreatePart() const {
+    return std::make_unique<CMoxPicturePart>(*this);
+}
+
+CMoxPicturePart::CMoxPicturePart(const CMoxPictureInfo& info) : CMoxPart(info) {}
+
+CMoxPicturePart::~CMoxPicturePart() = default;
+
+void CMoxPicturePart::SetPictureFile(std::string file) {
+    // The old picture and the new one may reach over the part's edges differently.
+    Invalidate();
+    picture_.reset();
+    Info().file = std::move(file);
+    if (!IsOnScreen())
+        return;
+    LoadPicture();
+    Invalidate();
+}
+
+void CMoxPicturePart::LoadPicture() {
+    if (Info().file.empty())
+        return;
+    const CMoxMedia& media = GetMoxApp().GetMedia();
+    if (UniqueBitmap bitmap = LoadBmpFile(Info().file, media.GetHPalette()))
+        picture_ = std::make_unique<CMoxCel>(std::move(bitmap), nullptr, media.GetStage());
+}
+
+RECT CMoxPicturePart::GetDrawRect() const {
+    RECT placed{};
+    if (picture_)
+        CenterRectInRect(GetAbsoluteRect(), picture_->GetBounds(), placed);
+    return Union(GetAbsoluteRect(), placed);
+}
+
+void CMoxPicturePart::Draw(CMoxCanvas& canvas, const RECT& /*clip*/) {
+    if (picture_)
+        DrawCentered(canvas, GetAbsoluteRect(), *picture_);
+}
+
+const MessageMap& CMoxPicturePart::GetMessageMap() const {
+    static const MessageMap map{
+        CMoxPart::GetMessageMap(),
+        {
+            On<&CMoxPicturePart::OnActivate>(PN_BROADCAST, PBC_ACTIVATE),
+            On<&CMoxPicturePart::OnDeactivate>(PN_BROADCAST, PBC_DEACTIVATE),
+        },
+    };
+    return map;
+}
+
+void CMoxPicturePart::OnActivate(CMoxEventContext& context) {
+    CMoxPart::OnActivate(context);
+    LoadPicture();
+}
+
+void CMoxPicturePart::OnDeactivate(CMoxEventContext& context) {
+    picture_.reset();
+    CMoxPart::OnDeactivate(context);
+}

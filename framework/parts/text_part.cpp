@@ -1,0 +1,132 @@
+#include "framework/parts/text_part.h"
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "framework/parts/word_wrap.h"
+#include "framework/tree/text_item.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/scopes.h"
+
+namespace {
+
+// A longer paragraph is wrapped piece by piece, which bounds the cost of measuring it.
+constexpr int kMaxPiece = 16384;
+
+std::vector<std::string> StringPieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, kMaxPiece);
+        text.remove_prefix(pieces.emplace_back(piece.substr(0, piece.find('\n'))).size());
+        if (text.starts_with('\n'))
+            text.remove_prefix(1);
+    }
+    return pieces;
+}
+
+// Each keeps its line feed.
+std::vector<std::string> FilePieces(const std::string& name) {
+    const Unique<std::FILE*, std::fclose> file{std::fopen(name.c_str(), "rt")};
+    std::vector<std::string> pieces;
+    std::vector<char> buffer(kMaxPiece);
+    while (file && std::fgets(buffer.data(), kMaxPiece, file.get()))
+        pieces.emplace_back(buffer.data());
+    return pieces;
+}
+
+class TextRuler {
+public:
+    explicit TextRuler(HFONT font) : font_(screen_.get(), font) {}
+
+    int operator()(std::string_view text) const {
+        SIZE extent{};
+        GetTextExtentPointA(screen_.get(), text.data(), static_cast<int>(text.size()), &extent);
+        return extent.cx;
+    }
+
+private:
+    WindowDC screen_;
+    Selection font_;
+};
+
+}  // namespace
+
+std::unique_ptr<CMoxPart> CMoxTextInfo::CreatePart() const {
+    return std::make_unique<CMoxTextPart>(*this);
+}
+
+CMoxTextPart::CMoxTextPart(const CMoxTextInfo& info) : CMoxListPart(info) {
+    Info().style.SetWidth(GetWidth());
+}
+
+void CMoxTextPart::SetText(std::string text) {
+    Info().SetText(TextSource::String, std::move(text));
+    Refresh();
+}
+
+void CMoxTextPart::SetTextFile(std::string fileName) {
+    Info().SetText(TextSource::File, std::move(fileName));
+    Refresh();
+}
+
+int CMoxTextPart::MeasureText(std::string_view text) const {
+    return TextRuler{GetFont()}(text);
+}
+
+void CMoxTextPart::Refresh() {
+    if (IsOnScreen())
+        Reflow();
+}
+
+void CMoxTextPart::Reflow() {
+    const WeakRef<CMoxPart> self{this};
+    DeleteAllItems();
+    if (self && !Info().text.empty())
+        BuildLines();
+}
+
+void CMoxTextPart::BuildLines() {
+    const CMoxTextInfo& info = Info();
+    const TextRuler ruler{GetFont()};
+    const std::vector<std::string> pieces =
+        info.source == TextSource::File ? FilePieces(info.text) : StringPieces(info.text);
+    for (const std::string& piece : pieces) {
+        for (const std::string_view line : WrapWords(piece, GetWidth(), std::cref(ruler)))
+            AddItem(std::make_unique<CMoxTextItem>(&info.style, line));
+    }
+}
+
+const MessageMap& CMoxTextPart::GetMessageMap() const {
+    static const MessageMap map{
+        CMoxListPart::GetMessageMap(),
+        {
+            On<&CMoxTextPart::OnActivate>(PN_BROADCAST, PBC_ACTIVATE),
+            On<&CMoxTextPart::OnDeactivate>(PN_BROADCAST, PBC_DEACTIVATE),
+            On<&CMoxTextPart::OnRectChanged>(PN_NOTIFY, PNF_RECTCHANGED),
+        },
+    };
+    return map;
+}
+
+void CMoxTextPart::OnActivate(CMoxEventContext& context) {
+    CMoxPart::OnActivate(context);
+    Reflow();
+}
+
+void CMoxTextPart::OnDeactivate(CMoxEventContext& context) {
+    CMoxPart::OnDeactivate(context);
+    DeleteAllItems();
+}
+
+// Lines that were as wide as the part stay so. Otherwise one that has grown would cut them off.
+void CMoxTextPart::OnRectChanged(CMoxEventContext& context) {
+    if (IsSourceOf(context)) {
+        CMoxTextInfo& info = Info();
+        if (info.cell.cx >= info.style.GetWidth())
+            info.cell.cx = GetWidth();
+        info.style.SetWidth(GetWidth());
+    }
+    CMoxListPart::OnRectChanged(context);
+}
