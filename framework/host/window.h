@@ -27,8 +27,8 @@ public:
     // Null during a switch.
     CMoxPage* GetPage() const { return switching_ ? nullptr : currentPage_.get(); }
     CMoxPage* GetPreviousPage() const { return previousPage_.get(); }
-    // Null shows no page. A switch that a handler of PBC_HIDING or PBC_ACTIVATE asks for follows
-    // the one that is under way.
+    // Null shows no page. Asked for by a handler of PBC_HIDING, PBC_ACTIVATE or PBC_DEACTIVATE, the
+    // switch waits for the one that is under way.
     void SetPage(CMoxPage* page);
 
     // Shows a page until it has been released and its time is over, and then the home page of the
@@ -97,6 +97,7 @@ private:
     WeakRef<CMoxPage> previousPage_;
     std::optional<WeakRef<CMoxPage>> nextPage_;
     bool switching_ = false;
+    bool deactivating_ = false;
     bool effectRunning_ = false;
 
     WeakRef<CMoxPart> hoverPart_;

@@ -46,7 +46,7 @@ void BroadcastTo(const WeakRef<CMoxPage>& page, UINT id) {
 
 void CMoxWindow::SetPage(CMoxPage* page) {
     nextPage_ = page;
-    while (nextPage_ && !switching_)
+    while (nextPage_ && !switching_ && !deactivating_)
         ChangePage(*std::exchange(nextPage_, std::nullopt));
 }
 
@@ -93,12 +93,11 @@ void CMoxWindow::RunEffects(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage
 
 // Does nothing unless the page has been here and has been replaced.
 void CMoxWindow::Deactivate(const WeakRef<CMoxPage>& page) {
-    const auto isLeaving = [&] {
-        return page && page->GetHostWindow() == this && page.get() != currentPage_.get();
-    };
-    if (isLeaving())
-        BroadcastTo(page, PBC_DEACTIVATE);
-    if (isLeaving())
+    if (!page || page->GetHostWindow() != this || page.get() == currentPage_.get())
+        return;
+    const RaisedFlag deactivating{deactivating_};
+    BroadcastTo(page, PBC_DEACTIVATE);
+    if (page)
         page->hostWindow_ = nullptr;
 }
 
