@@ -40,6 +40,16 @@ auto Locked(Arguments&&... functionAndArguments) {
     return std::invoke(std::forward<Arguments>(functionAndArguments)...);
 }
 
+std::unique_ptr<AudioDriver> OpenDriver(UINT device, const PcmFormat& format) {
+    auto driver = std::make_unique<AudioDriver>(
+        AudioDriver{.settings = {device, preferences.maxBlockBytes, preferences.urgentMixing},
+                    .mixer = {format, preferences.samplesPerDriver},
+                    .output = nullptr});
+    if (!AIL_digital_handle_reacquire(driver.get()))
+        return nullptr;
+    return driver;
+}
+
 }  // namespace
 
 void AIL_startup() {
@@ -79,13 +89,13 @@ void AIL_serve() {
 AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format) {
     if (!libraryRunning || !format.IsValid())
         return nullptr;
-    auto driver = std::make_unique<AudioDriver>(
-        AudioDriver{.settings = {device, preferences.maxBlockBytes, preferences.urgentMixing},
-                    .mixer = {format, preferences.samplesPerDriver},
-                    .output = nullptr});
-    if (!AIL_digital_handle_reacquire(driver.get()))
-        return nullptr;
-    return drivers.emplace_back(std::move(driver)).get();
+
+    // Turning 8-bit sound down loses nothing in 16 bits. And where a system fills a gap with zeros,
+    // as Wine does, those are silence in 16 bits but a loud thump in 8.
+    auto driver = OpenDriver(device, {16, format.rate, format.channels});
+    if (!driver && format.bits != 16)
+        driver = OpenDriver(device, format);
+    return driver ? drivers.emplace_back(std::move(driver)).get() : nullptr;
 }
 
 void AIL_waveOutClose(AudioDriver* driver) {
@@ -97,9 +107,13 @@ void AIL_digital_handle_release(AudioDriver* driver) {
 }
 
 bool AIL_digital_handle_reacquire(AudioDriver* driver) {
-    if (!driver->output)
-        driver->output = WaveOutput::Open(driver->settings, driver->mixer, mixingMutex);
-    return driver->output != nullptr;
+    if (driver->output)
+        return true;
+    auto output = std::make_unique<WaveOutput>(driver->settings, driver->mixer, mixingMutex);
+    if (!output->Start())
+        return false;
+    driver->output = std::move(output);
+    return true;
 }
 
 AudioSample* AIL_allocate_sample_handle(AudioDriver* driver) {

@@ -29,7 +29,7 @@ std::uint32_t AIL_ms_count();
 // Has every driver top up its device's queue now.
 void AIL_serve();
 
-// Null when the device does not open in this format.
+// The device gets 16 bits if it takes them, and else the format's own. Null when it does not open.
 AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format);
 
 // The driver's samples go with it.

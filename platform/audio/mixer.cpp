@@ -16,9 +16,10 @@ bool Mixer::AnyPlaying() const {
     });
 }
 
-void Mixer::EndAll() {
+void Mixer::Abandon() {
     for (AudioSample& sample : samples_)
         sample.End();
+    blocksHeard_ = blocksMixed_;
 }
 
 void Mixer::Mix(std::span<std::uint8_t> block) {

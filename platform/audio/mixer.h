@@ -21,7 +21,9 @@ public:
     void Release(const AudioSample* sample);
 
     bool AnyPlaying() const;
-    void EndAll();
+
+    // Ends every sample, and forgets the blocks that have not been heard.
+    void Abandon();
 
     // Fills a block of whole frames with what comes next. Sums too loud for the output are clipped.
     void Mix(std::span<std::uint8_t> block);

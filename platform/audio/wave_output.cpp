@@ -3,112 +3,122 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/audio/wave_format.h"
-
 namespace {
 
-// A device that returns no block for this long is not waited for when closing.
-constexpr DWORD kStalledDeviceMs = 1000;
+constexpr int kBlockMs = 10;
+
+// A device reports a block as played somewhat early, and may drop what it still holds when its
+// queue ends. So this many blocks of silence follow the last sound.
+constexpr int kTailBlocks = 8;
+
+// With no block played and no sound started for this long, the device is at rest or has stalled.
+constexpr DWORD kQuietMs = 500;
 
 }  // namespace
 
-std::unique_ptr<WaveOutput> WaveOutput::Open(const Settings& settings, Mixer& mixer,
-                                             std::mutex& mutex) {
-    auto output = std::make_unique<WaveOutput>(mixer, mutex);
-    if (!output->OpenDevice(settings))
-        return nullptr;
-    try {
-        output->thread_ = std::thread{&WaveOutput::Run, output.get(), settings.urgent};
-    } catch (const std::system_error&) {
-        return nullptr;
-    }
-    return output;
-}
-
 WaveOutput::~WaveOutput() {
-    if (!device_)
+    if (!thread_.joinable())
         return;
     closing_ = true;
     Wake();
-    if (thread_.joinable())
-        thread_.join();
-
-    waveOutReset(device_.get());
-    CollectPlayed();
-    for (Block& block : blocks_)
-        waveOutUnprepareHeader(device_.get(), &block.header, sizeof block.header);
+    thread_.join();
 }
 
-bool WaveOutput::OpenDevice(const Settings& settings) {
-    const PcmFormat& format = mixer_.Output();
-    const WAVEFORMATEX waveFormat = ToWaveFormat(format);
-    event_.reset(CreateEventA(nullptr, FALSE, TRUE, nullptr));
-    HWAVEOUT device = nullptr;
-    if (!event_ || waveOutOpen(&device, settings.device, &waveFormat,
-                               reinterpret_cast<DWORD_PTR>(event_.get()), 0,
-                               CALLBACK_EVENT) != MMSYSERR_NOERROR)
+bool WaveOutput::Start() {
+    if (!event_ || !OpenDevice())
         return false;
-    device_.reset(device);
-
-    const std::size_t frames = std::min<std::size_t>(format.rate * kBlockMs / 1000,
-                                                     settings.maxBlockBytes / format.FrameBytes());
-    return std::ranges::all_of(blocks_, [&](Block& block) {
-        block.bytes.resize(std::max<std::size_t>(frames, 1) * format.FrameBytes());
-        block.header.lpData = reinterpret_cast<char*>(block.bytes.data());
-        block.header.dwBufferLength = static_cast<DWORD>(block.bytes.size());
-        return waveOutPrepareHeader(device, &block.header, sizeof block.header) == MMSYSERR_NOERROR;
-    });
+    try {
+        thread_ = std::thread{&WaveOutput::Run, this};
+    } catch (const std::system_error&) {
+        return false;
+    }
+    Wake();
+    return true;
 }
 
-void WaveOutput::Run(bool urgent) {
-    if (urgent)
+bool WaveOutput::OpenDevice() {
+    const PcmFormat& format = mixer_.Output();
+    const std::size_t frames = std::min<std::size_t>(format.rate * kBlockMs / 1000,
+                                                     settings_.maxBlockBytes / format.FrameBytes());
+    device_ =
+        WaveDevice::Open(settings_.device, format, std::max<std::size_t>(frames, 1), event_.get());
+    return device_ != nullptr;
+}
+
+void WaveOutput::Run() {
+    if (settings_.urgent)
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
-    while (WaitForSingleObject(event_.get(), closing_ ? kStalledDeviceMs : INFINITE) ==
-           WAIT_OBJECT_0) {
+    do {
+        const bool quiet =
+            WaitForSingleObject(event_.get(), deviceUsed_ ? kQuietMs : INFINITE) == WAIT_TIMEOUT;
         CollectPlayed();
-        Supply();
-        if (closing_ && queued_ == 0)
-            return;
-    }
+        if (!Supply() || (quiet && closing_))
+            GiveUpDevice();
+        else if (quiet && Queued() == 0)
+            Rest();
+    } while (!closing_ || Queued() > 0);
 }
 
 void WaveOutput::CollectPlayed() {
     const std::scoped_lock lock{mutex_};
-    for (; queued_ > 0 && (blocks_[oldest_].header.dwFlags & WHDR_DONE); --queued_) {
-        oldest_ = (oldest_ + 1) % blocks_.size();
+    while (device_ && device_->TakeBackBlock())
         mixer_.OnBlockHeard();
-    }
 }
 
-void WaveOutput::Supply() {
-    if (queued_ == 0) {
-        const bool ranDry = tailLeft_ > 0;
-        queueLength_ = ranDry ? std::min(2 * queueLength_, kLongQueue) : kShortQueue;
-    }
-    for (; queued_ < queueLength_; ++queued_) {
-        Block& block = blocks_[(oldest_ + queued_) % blocks_.size()];
-        if (!MixNext(block))
-            return;
-        if (waveOutWrite(device_.get(), &block.header, sizeof block.header) != MMSYSERR_NOERROR) {
-            // The device is gone. Nobody shall wait for sounds that it will never play.
-            const std::scoped_lock lock{mutex_};
-            mixer_.EndAll();
-            mixer_.OnBlockHeard();
-            tailLeft_ = 0;
-            return;
-        }
-    }
-}
-
-// False when there is nothing more to play.
-bool WaveOutput::MixNext(Block& block) {
-    const std::scoped_lock lock{mutex_};
-    if (mixer_.AnyPlaying() && !closing_)
-        tailLeft_ = kTailBlocks;
-    else if (tailLeft_ > 0)
-        --tailLeft_;
-    else
+// False when the device fails.
+bool WaveOutput::Supply() {
+    if (Queued() > 0)
+        return FillQueue();
+    if (!NeedsBlock())
+        return true;
+    if (!device_ && !OpenDevice())
         return false;
-    mixer_.Mix(block.bytes);
+
+    const bool ranDry = tailLeft_ > 0;
+    queueLength_ = ranDry ? std::min(2 * queueLength_, WaveDevice::kBlockCount) : kShortQueue;
+    deviceUsed_ = true;
+
+    // A device that set off with the first block alone would stumble before the second.
+    device_->Pause();
+    const bool filled = FillQueue();
+    device_->Resume();
+    return filled;
+}
+
+bool WaveOutput::FillQueue() {
+    while (Queued() < queueLength_ && NeedsBlock()) {
+        MixInto(device_->NextBlock());
+        if (!device_->QueueNextBlock())
+            return false;
+    }
     return true;
+}
+
+bool WaveOutput::NeedsBlock() {
+    const std::scoped_lock lock{mutex_};
+    return tailLeft_ > 0 || (mixer_.AnyPlaying() && !closing_);
+}
+
+void WaveOutput::MixInto(std::span<std::uint8_t> block) {
+    const std::scoped_lock lock{mutex_};
+    tailLeft_ = mixer_.AnyPlaying() && !closing_ ? kTailBlocks : tailLeft_ - 1;
+    mixer_.Mix(block);
+}
+
+// Some systems, Wine among them, run a timer from a device's first block until it is closed. A
+// device that is opened afresh costs nothing, and is ready at once. Should it not open now, the
+// next sound tries again.
+void WaveOutput::Rest() {
+    device_.reset();
+    deviceUsed_ = false;
+    OpenDevice();
+}
+
+// Nobody shall wait for sounds that will never be played.
+void WaveOutput::GiveUpDevice() {
+    device_.reset();
+    deviceUsed_ = false;
+    tailLeft_ = 0;
+    const std::scoped_lock lock{mutex_};
+    mixer_.Abandon();
 }

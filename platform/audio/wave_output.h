@@ -1,15 +1,13 @@
-// An open wave-out device, with the thread that keeps it supplied from a mixer. The thread sleeps
-// while nothing plays.
+// The thread that keeps a wave-out device supplied from a mixer. It sleeps while nothing plays.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/wave_device.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/pinned.h"
 
@@ -21,51 +19,46 @@ public:
         bool urgent;  // The thread runs ahead of all others.
     };
 
-    // The mutex guards the mixer and its samples. Null when the device does not open.
-    static std::unique_ptr<WaveOutput> Open(const Settings& settings, Mixer& mixer,
-                                            std::mutex& mutex);
-
-    WaveOutput(Mixer& mixer, std::mutex& mutex) : mixer_(mixer), mutex_(mutex) {}
+    // The mutex guards the mixer and its samples.
+    WaveOutput(const Settings& settings, Mixer& mixer, std::mutex& mutex)
+        : settings_(settings), mixer_(mixer), mutex_(mutex) {}
 
     // Lets the device play what it has been given, then closes it. The mutex must not be held.
     ~WaveOutput();
+
+    // Opens the device and starts the thread.
+    bool Start();
 
     // Makes the thread look for samples that have begun to play.
     void Wake() { SetEvent(event_.get()); }
 
 private:
-    struct Block {
-        WAVEHDR header{};
-        std::vector<std::uint8_t> bytes;
-    };
-
     // A sound that starts is heard after the blocks that are queued, so the queue is kept short.
     // Only when the machine is too busy to keep that from running dry does it grow.
-    static constexpr int kBlockMs = 10;
-    static constexpr std::size_t kShortQueue = 4;
-    static constexpr std::size_t kLongQueue = 32;
+    static constexpr std::size_t kShortQueue = 5;
 
-    // A device reports a block as played somewhat early, and may drop what it still holds when its
-    // queue ends. So this many blocks of silence follow the last sound.
-    static constexpr int kTailBlocks = 8;
+    bool OpenDevice();
+    std::size_t Queued() const { return device_ ? device_->Queued() : 0; }
 
-    bool OpenDevice(const Settings& settings);
-    void Run(bool urgent);
+    void Run();
     void CollectPlayed();
-    void Supply();
-    bool MixNext(Block& block);
+    bool Supply();
+    bool FillQueue();
+    bool NeedsBlock();
+    void MixInto(std::span<std::uint8_t> block);
+    void Rest();
+    void GiveUpDevice();
 
+    Settings settings_;
     Mixer& mixer_;
     std::mutex& mutex_;
-    UniqueHandle event_;
-    Unique<HWAVEOUT, waveOutClose> device_;
+    UniqueHandle event_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     std::atomic<bool> closing_ = false;
     std::thread thread_;
 
-    // A ring, which only the thread touches while it runs.
-    std::array<Block, kLongQueue> blocks_;
-    std::size_t oldest_ = 0;
-    std::size_t queued_ = 0;
+    // Only the thread touches these while it runs.
+    std::unique_ptr<WaveDevice> device_;
+    bool deviceUsed_ = false;
     std::size_t queueLength_ = kShortQueue;
     int tailLeft_ = 0;
 };

@@ -1,0 +1,50 @@
+// An open wave-out device, and the ring of blocks in which it is given its sound.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/formats/wav.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/pinned.h"
+
+class WaveDevice : Pinned {
+public:
+    static constexpr std::size_t kBlockCount = 32;
+
+    // The event is set whenever a block has been played. Null when the device does not open.
+    static std::unique_ptr<WaveDevice> Open(UINT id, const PcmFormat& format,
+                                            std::size_t blockFrames, HANDLE event);
+
+    // Drops what is queued.
+    ~WaveDevice();
+
+    // The blocks that have been queued and not taken back.
+    std::size_t Queued() const { return queued_; }
+
+    // The block to fill and then to queue. There must be one left.
+    std::span<std::uint8_t> NextBlock() { return FreeBlock().bytes; }
+    bool QueueNextBlock();
+
+    // Takes back the oldest block; false when that has not been played yet.
+    bool TakeBackBlock();
+
+    void Pause() { waveOutPause(handle_.get()); }
+    void Resume() { waveOutRestart(handle_.get()); }
+
+private:
+    struct Block {
+        WAVEHDR header{};
+        std::vector<std::uint8_t> bytes;
+    };
+
+    Block& FreeBlock() { return blocks_[(oldest_ + queued_) % kBlockCount]; }
+
+    std::array<Block, kBlockCount> blocks_;
+    std::size_t oldest_ = 0;
+    std::size_t queued_ = 0;
+    Unique<HWAVEOUT, waveOutClose> handle_;
+};
