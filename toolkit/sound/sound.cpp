@@ -1,6 +1,7 @@
 #include "toolkit/sound/sound.h"
 
 #include <algorithm>
+#include <new>
 
 #include "toolkit/core/memory.h"
 #include "toolkit/core/res_file_selector.h"
@@ -19,6 +20,14 @@ std::uint32_t ExpectedLengthMs(std::size_t imageSize, int rate) {
 }
 
 }  // namespace
+
+std::unique_ptr<CMoxSound> MakeSound() {
+    try {
+        return std::make_unique<CMoxSound>();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
 
 CMoxSound::~CMoxSound() {
     CMoxSound::Stop();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "platform/audio/audio.h"
 #include "platform/win32/handles.h"
@@ -120,3 +121,6 @@ private:
     Stream stream_;
     bool streaming_ = false;
 };
+
+// Null when there is no memory.
+std::unique_ptr<CMoxSound> MakeSound();

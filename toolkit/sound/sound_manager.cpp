@@ -5,8 +5,8 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/win32/clock.h"
 #include "toolkit/core/ticks.h"
+#include "toolkit/gdi/wait.h"
 #include "toolkit/sound/sample_pool.h"
 #include "toolkit/sound/serve_audio.h"
 #include "toolkit/sound/sound.h"
@@ -73,12 +73,12 @@ bool CMoxSoundManager::PlayData(HGLOBAL image) {
     if (blocked_ || !enabled_)
         return false;
     EnterDeferredClose();
-    auto made = std::make_unique<CMoxSound>();
-    std::ignore = made->SetData(image);
-    const auto index = TakeChannel(kAnyChannel);
+    auto made = MakeSound();
+    const auto index = made ? TakeChannel(kAnyChannel) : std::nullopt;
     if (!index)
         return false;
 
+    std::ignore = made->SetData(image);
     CMoxSound& sound = AddToCache(std::move(made));
     if (StartOnChannel(sound, *index, false))
         return true;
@@ -91,8 +91,8 @@ bool CMoxSoundManager::StreamFile(const char* path, int channel, int) {
     if (blocked_ || !enabled_ || !AcquireOutput())
         return false;
     EnterDeferredClose();
-    auto stream = std::make_unique<CMoxSound>();
-    const auto index = TakeChannel(channel);
+    auto stream = MakeSound();
+    const auto index = stream ? TakeChannel(channel) : std::nullopt;
     if (!index)
         return false;
 
@@ -150,7 +150,7 @@ void CMoxSoundManager::WaitForSilence() {
         // No messages are dispatched meanwhile, so the streams' timers do not run.
         ForEachSound(&CMoxSound::StreamTick);
         ServeAudio();
-        SleepMs(kSilenceRoundMs);
+        WaitMilliseconds(kSilenceRoundMs);
     }
 }
 

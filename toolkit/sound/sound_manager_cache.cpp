@@ -27,7 +27,9 @@ Status CMoxSoundManager::Load(int id, int moduleId, bool loadNow, bool sharedDat
         return StatusOk;
     }
 
-    auto sound = std::make_unique<CMoxSound>();
+    auto sound = MakeSound();
+    if (!sound)
+        return StatusNoMemory;
     if (const Status status = sound->Init(id, moduleId, context_, loadNow, sharedData);
         Failed(status))
         return status;

@@ -33,7 +33,7 @@ void CMoxSoundManager::ServiceLoop() {
         return;
     Loop& loop = *loop_;
     ServeAudio();
-    if (!loop.referenceTicks || TimeDifference(Ticks(), *loop.referenceTicks) <= loop.interval)
+    if (!loop.referenceTicks || !HasElapsed(*loop.referenceTicks, loop.interval))
         return;
 
     CMoxSound* const sound = FindCached(loop.soundId, loop.moduleId);

@@ -3,7 +3,7 @@
 
 #include "platform/audio/audio.h"
 #include "platform/audio/wave_format.h"
-#include "platform/win32/clock.h"
+#include "toolkit/gdi/wait.h"
 #include "toolkit/sound/sample_pool.h"
 #include "toolkit/sound/sequencer.h"
 #include "toolkit/sound/sound.h"
@@ -89,7 +89,7 @@ AudioDriver* CMoxSoundManager::OpenDigitalOutput() {
 bool CMoxSoundManager::CloseDigitalOutput() {
     if (!driver_)
         return false;
-    SleepMs(kCloseDelayMs);
+    WaitMilliseconds(kCloseDelayMs);
     ReleaseSamplePool();
     AIL_waveOutClose(std::exchange(driver_, nullptr));
     handleReleased_ = false;
