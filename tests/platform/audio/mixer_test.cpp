@@ -1,0 +1,203 @@
+#include "platform/audio/mixer.h"
+
+#include <list>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "tests/support/wav.h"
+
+using testing::Each;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int kRate = 8000;
+constexpr PcmFormat kMono8{8, kRate, 1};
+constexpr PcmFormat kMono16{16, kRate, 1};
+constexpr PcmFormat kStereo8{8, kRate, 2};
+constexpr PcmFormat kStereo16{16, kRate, 2};
+
+// A mixer of 32 samples that keeps their images, and gives its output as numbers.
+class Desk {
+public:
+    explicit Desk(const PcmFormat& output = kMono16) : mixer(output, 32) {}
+
+    AudioSample& Play(const PcmFormat& format, ByteView samples) {
+        AudioSample& sample = *mixer.Allocate();
+        EXPECT_TRUE(sample.SetFile(images_.emplace_back(WavFile(format, samples))));
+        sample.Start();
+        return sample;
+    }
+
+    std::vector<int> Mix(std::size_t frames) {
+        Bytes block(frames * mixer.Output().FrameBytes());
+        mixer.Mix(block);
+        std::vector<int> levels;
+        for (ByteReader reader{block}; reader.Remaining() > 0;)
+            levels.push_back(mixer.Output().bits == 8 ? reader.U8() : reader.I16());
+        return levels;
+    }
+
+    Mixer mixer;
+
+private:
+    std::list<Bytes> images_;
+};
+
+}  // namespace
+
+TEST(Mixer, ConvertsBetweenWidthsAndChannels) {
+    const struct {
+        PcmFormat source;
+        Bytes samples;
+        PcmFormat output;
+        std::vector<int> expected;
+    } cases[] = {
+        {kMono8, {0, 255}, kMono8, {0, 255, 128}},
+        {kMono8, {0, 129}, kStereo16, {-32768, -32768, 256, 256, 0, 0}},
+        {kMono16, Bytes{}.I16(32767, -200), kMono8, {255, 127, 128}},
+        {kStereo16, Bytes{}.I16(100, 300, -32768, -32768), kMono16, {200, -32768, 0}},
+        {kStereo8, {1, 2, 3, 4}, kStereo8, {1, 2, 3, 4, 128, 128}},
+    };
+    for (const auto& [source, samples, output, expected] : cases) {
+        Desk desk{output};
+        desk.Play(source, samples);
+        EXPECT_EQ(desk.Mix(3), expected);
+    }
+}
+
+TEST(Mixer, ConvertsAnyRateAlongStraightLinesWhateverTheBlocks) {
+    std::mt19937 random{1};
+    std::vector<int> source(500);
+    Bytes samples;
+    for (int& level : source)
+        samples.I16(level = static_cast<std::int16_t>(random()));
+
+    for (const int rate : {1000, 7999, 8000, 11'025, 44'100, kMaxSampleRate}) {
+        Desk desk;
+        desk.Play({16, rate, 1}, samples);
+        for (std::size_t frame = 0; frame < 4100;) {
+            for (const int level : desk.Mix(1 + random() % 50)) {
+                const double position = static_cast<double>(frame++) * rate / kRate;
+                const auto index = static_cast<std::size_t>(position);
+                const double expected =
+                    index >= source.size()
+                        ? 0
+                        : std::lerp(source[index], source[std::min(index + 1, source.size() - 1)],
+                                    position - index);
+                ASSERT_NEAR(level, expected, 1.001) << "frame " << frame << " at " << rate;
+            }
+        }
+    }
+}
+
+TEST(Mixer, AppliesVolumeAndPan) {
+    const struct {
+        int volume, pan, left, right;
+    } cases[] = {
+        {127, kPanCenter, 12'700, 12'700},
+        {80, kPanCenter, 8000, 8000},
+        {0, kPanCenter, 0, 0},
+        {127, kPanLeft, 12'700, 0},
+        {127, kPanRight, 0, 12'700},
+        {100, 32, 10'000, 5000},
+        {1000, -5, 12'700, 0},
+    };
+    for (const auto& [volume, pan, left, right] : cases) {
+        Desk desk{kStereo16};
+        AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(12'700));
+        sample.SetVolume(volume);
+        sample.SetPan(pan);
+        EXPECT_THAT(desk.Mix(1), ElementsAre(left, right)) << volume << ' ' << pan;
+    }
+}
+
+TEST(Mixer, SumsAllItsSamplesAndClips) {
+    for (const PcmFormat& output : {kMono16, kMono8}) {
+        Desk desk{output};
+        const AudioSample* last = nullptr;
+        for (int i = 0; i < 32; ++i)
+            last = &desk.Play(kMono16, Bytes{}.I16(8, 32767, -32768));
+        EXPECT_EQ(desk.Mix(3),
+                  (output.bits == 8 ? std::vector{129, 255, 0} : std::vector{256, 32767, -32768}));
+
+        EXPECT_EQ(desk.mixer.Allocate(), nullptr);
+        desk.mixer.Release(last);
+        EXPECT_NE(desk.mixer.Allocate(), nullptr);
+    }
+}
+
+TEST(Mixer, LoopsWithoutASeam) {
+    Desk desk;
+    AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2));
+    sample.SetLoopCount(3);
+    EXPECT_THAT(desk.Mix(7), ElementsAre(1, 2, 1, 2, 1, 2, 0));
+
+    sample.SetLoopCount(kLoopForever);
+    sample.Start();
+    desk.Mix(1000);
+    EXPECT_THAT(desk.Mix(3), ElementsAre(1, 2, 1));
+}
+
+TEST(Mixer, ResumesWhereItStoppedButNotAfterItsEnd) {
+    Desk desk;
+    AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4, 5));
+    desk.Mix(2);
+    sample.Stop();
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Stopped);
+    EXPECT_FALSE(desk.mixer.AnyPlaying());
+    EXPECT_THAT(desk.Mix(2), Each(0));
+
+    sample.Resume();
+    EXPECT_THAT(desk.Mix(1), ElementsAre(3));
+    sample.End();
+    sample.Resume();
+    EXPECT_THAT(desk.Mix(2), Each(0));
+}
+
+TEST(Mixer, ASamplePlaysUntilItsLastBlockIsHeard) {
+    Desk desk;
+    const AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
+    for (int block = 0; block < 3; ++block)
+        desk.Mix(2);
+    desk.mixer.OnBlockHeard();
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Playing);
+    desk.mixer.OnBlockHeard();
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
+}
+
+TEST(Mixer, ARefusedImageLeavesNothingToPlay) {
+    Desk desk;
+    AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2));
+    EXPECT_FALSE(sample.SetFile(Bytes(60)));
+    sample.Start();
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
+}
+
+TEST(Mixer, StreamsThroughTwoBuffersAndWaitsForALateOne) {
+    const Bytes parts[] = {Bytes{}.I16(1, 2, 3), Bytes{}.I16(4, 5, 6), Bytes{}.I16(7, 8)};
+    Desk desk;
+    AudioSample& sample = *desk.mixer.Allocate();
+    sample.SetType(16, 1);
+    sample.SetRate(kRate);
+    for (const int buffer : {0, 1}) {
+        ASSERT_EQ(sample.ReadyBuffer(), buffer);
+        sample.LoadBuffer(buffer, parts[buffer]);
+    }
+    EXPECT_THAT(desk.Mix(1), ElementsAre(1));
+    EXPECT_FALSE(sample.ReadyBuffer());
+
+    EXPECT_THAT(desk.Mix(6), ElementsAre(2, 3, 4, 5, 0, 0));
+    desk.mixer.OnBlockHeard();
+    desk.mixer.OnBlockHeard();
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Playing);
+
+    ASSERT_EQ(sample.ReadyBuffer(), 0);
+    sample.LoadBuffer(0, parts[2]);
+    sample.LoadBuffer(1, {});
+    EXPECT_FALSE(sample.ReadyBuffer());
+    EXPECT_THAT(desk.Mix(4), ElementsAre(6, 7, 8, 0));
+    desk.mixer.OnBlockHeard();
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
+}

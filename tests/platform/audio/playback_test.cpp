@@ -1,0 +1,101 @@
+// The whole way from a sample to the sound server's output.
+#include <gmock/gmock.h>
+
+#include "platform/audio/audio.h"
+#include "platform/win32/handles.h"
+#include "tests/support/sound_recorder.h"
+#include "tests/support/waiting.h"
+#include "tests/support/wav.h"
+
+namespace {
+
+class Playback : public testing::Test {
+protected:
+    Playback() { AIL_startup(); }
+    ~Playback() override { AIL_shutdown(); }
+
+    void SetUp() override {
+        driver.reset(AIL_waveOutOpen(WAVE_MAPPER, kEffectFormat));
+        ASSERT_TRUE(driver);
+    }
+
+    AudioSample* Start(ByteView image) {
+        AudioSample* const sample = AIL_allocate_sample_handle(driver.get());
+        EXPECT_TRUE(AIL_set_sample_file(sample, image));
+        AIL_start_sample(sample);
+        return sample;
+    }
+
+    static bool Ends(const AudioSample* sample) {
+        return WaitUntil([=] { return AIL_sample_status(sample) == SampleStatus::Done; });
+    }
+
+    const Bytes low = ToneWav(440, 500);
+    const Bytes high = ToneWav(1500, 300, {16, 44'100, 2});
+    SoundRecorder recorder;
+    Unique<AudioDriver*, AIL_waveOutClose> driver;
+};
+
+}  // namespace
+
+TEST_F(Playback, ASamplePlaysToItsEndWhileItsThreadIsBusy) {
+    Start(low);
+    const ULONGLONG start = GetTickCount64();
+    while (recorder.SoFar().ToneMs(440) < 400)
+        ASSERT_LT(GetTickCount64() - start, 30'000U);
+
+    const Recording heard = recorder.Take();
+    EXPECT_EQ(heard.Pitch(), 440);
+    EXPECT_THAT(heard.ToneMs(440), AboutMs(500));
+    EXPECT_NEAR(heard.ToneLevel(440), kToneLevel, 500);
+    EXPECT_EQ(heard.ToneMs(640), 0);
+}
+
+TEST_F(Playback, SamplesOfDifferentFormatsSoundTogether) {
+    AudioSample* const first = Start(low);
+    AudioSample* const second = Start(high);
+    ASSERT_TRUE(Ends(first) && Ends(second));
+
+    const Recording heard = recorder.Take();
+    EXPECT_THAT(heard.ToneMs(440), AboutMs(500));
+    EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
+}
+
+TEST_F(Playback, ClosingRightAfterTheEndDoesNotCutTheTail) {
+    const Bytes image = WavFile(kEffectFormat, ToneSamples(440, 200).Append(ToneSamples(2000, 60)));
+    ASSERT_TRUE(Ends(Start(image)));
+    driver.reset();
+    EXPECT_GE(recorder.Take().ToneMs(2000), 45);
+}
+
+TEST_F(Playback, ReleasingClosesTheDeviceAndReacquiringOpensIt) {
+    EXPECT_EQ(OpenSoundDevices(), 1);
+    AIL_digital_handle_release(driver.get());
+    EXPECT_TRUE(WaitUntil([] { return OpenSoundDevices() == 0; }));
+    AudioSample* const sample = Start(high);
+    EXPECT_EQ(recorder.Take().SoundMs(), 0);
+
+    ASSERT_TRUE(AIL_digital_handle_reacquire(driver.get()));
+    ASSERT_TRUE(Ends(sample));
+    EXPECT_THAT(recorder.Take().ToneMs(1500), AboutMs(300));
+}
+
+// The sound server numbers its streams, so the listing shows when the device is opened afresh.
+TEST_F(Playback, ADeviceThatHasComeToRestPlaysAgain) {
+    const std::string first = ListSoundDevices();
+    ASSERT_TRUE(Ends(Start(high)));
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::string now = ListSoundDevices();
+        return !now.empty() && now != first;
+    }));
+
+    ASSERT_TRUE(Ends(Start(low)));
+    EXPECT_THAT(recorder.Take().ToneMs(440), AboutMs(500));
+}
+
+TEST(NoDevice, NoDriverOpens) {
+    AIL_startup();
+    EXPECT_EQ(AIL_waveOutOpen(WAVE_MAPPER, kEffectFormat), nullptr);
+    AIL_serve();
+    AIL_shutdown();
+}
