@@ -5,6 +5,7 @@
 #include "framework/host/app.h"
 #include "framework/host/view.h"
 #include "framework/host/window_class.h"
+#include "framework/video/window_rect.h"
 #include "platform/win32/scopes.h"
 
 namespace {
@@ -58,11 +59,9 @@ int CMoxFrame::OnCreate(CREATESTRUCTA& cs) {
 void CMoxFrame::PlaceWindow() {
     const ApplicationArea& area = GetMoxApp().GetArea();
     RECT screen{};
-    RECT window{};
-    RECT client{};
     GetClientRect(GetDesktopWindow(), &screen);
-    GetWindowRect(Handle(), &window);
-    GetClientRect(Handle(), &client);
+    const RECT window = GetWindowRectKind(*this, RectKind::WindowOnScreen);
+    const RECT client = GetWindowRectKind(*this, RectKind::ClientOnScreen);
 
     const SIZE target = area.fullScreen ? RectSize(screen) : area.size;
     outerSize_ = {target.cx + RectWidth(window) - RectWidth(client),
@@ -71,9 +70,7 @@ void CMoxFrame::PlaceWindow() {
     POINT position{};
     if (area.fullScreen) {
         // Any border lies off the screen.
-        POINT clientOrigin{};
-        ClientToScreen(Handle(), &clientOrigin);
-        position = {window.left - clientOrigin.x, window.top - clientOrigin.y};
+        position = {window.left - client.left, window.top - client.top};
     } else {
         outerSize_ = {std::min(outerSize_.cx, screen.right),
                       std::min(outerSize_.cy, screen.bottom)};

@@ -51,7 +51,7 @@ void CMoxMedia::ResetPalette() {
 }
 
 HPALETTE CMoxMedia::GetHPalette() const {
-    return palette_ ? palette_->GetHPalette() : nullptr;
+    return HandleOf(palette_.get());
 }
 
 CMoxSoundManager* CMoxMedia::GetSoundManager() const {

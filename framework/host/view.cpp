@@ -4,6 +4,7 @@
 #include "framework/host/commands.h"
 #include "framework/host/document.h"
 #include "framework/host/window_class.h"
+#include "framework/video/window_rect.h"
 #include "platform/window/frame_wnd.h"
 #include "platform/window/wait_cursor.h"
 #include "toolkit/gdi/rects.h"
@@ -51,11 +52,8 @@ void CMoxView::OnInitialUpdate() {
 }
 
 void CMoxView::CenterPageWindow() {
-    RECT client{};
-    RECT page{};
-    GetClientRect(Handle(), &client);
-    GetWindowRect(pageWindow_.Handle(), &page);
-    CenterRectInRect(client, page, page);
+    RECT page = GetWindowRectKind(pageWindow_, RectKind::WindowInParent);
+    CenterRectInRect(GetWindowRectKind(*this, RectKind::Client), page, page);
     MoveWindow(pageWindow_.Handle(), page.left, page.top, RectWidth(page), RectHeight(page), TRUE);
 }
 

@@ -82,7 +82,7 @@ private:
     void SwitchPage(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page);
     void RunEffects(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page);
     void Deactivate(const WeakRef<CMoxPage>& page);
-    void AbandonPage();
+    void AbandonPage(const CMoxPage& page);
     void ForgetMouse();
 
     CCmdTarget* owner_;

@@ -101,7 +101,9 @@ void CMoxWindow::Deactivate(const WeakRef<CMoxPage>& page) {
         page->hostWindow_ = nullptr;
 }
 
-void CMoxWindow::AbandonPage() {
+void CMoxWindow::AbandonPage(const CMoxPage& page) {
+    if (&page != currentPage_.get())
+        return;
     StopSplashTimer();
     ForgetMouse();
     currentPage_ = nullptr;

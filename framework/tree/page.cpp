@@ -33,8 +33,8 @@ CMoxPage::CMoxPage(const CMoxPartInfo& info) : CMoxPage() {
 
 // A page that is deleted while it shows gets no more broadcasts: its handlers are gone already.
 CMoxPage::~CMoxPage() {
-    if (IsCurrentPage())
-        hostWindow_->AbandonPage();
+    if (hostWindow_)
+        hostWindow_->AbandonPage(*this);
     ExpireWeakRefs();
 }
 

@@ -45,8 +45,10 @@ void CMoxPart::SetRect(const RECT& rect) {
         return;
     InvalidateTree();
     info_->rect = rect;
+    const WeakRef<CMoxPart> self{this};
     CMoxEvent{PN_NOTIFY, PNF_PARENTRECT}.BroadcastEvent(*this);
-    Notify(PNF_RECTCHANGED);
+    if (self)
+        Notify(PNF_RECTCHANGED);
 }
 
 void CMoxPart::Show(bool show) {
