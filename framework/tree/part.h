@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/tree/event.h"
+#include "framework/tree/kept_cel.h"
 #include "framework/tree/part_info.h"
 #include "framework/tree/weak_ref.h"
 #include "platform/win32/gdi_types.h"
@@ -163,6 +164,7 @@ private:
     POINT origin_{};
     bool visible_ = true;
     bool enabled_ = true;
+    KeptCel fillCel_;
 
     bool hot_ = false;
     bool buttonDown_ = false;

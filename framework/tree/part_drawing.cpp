@@ -76,8 +76,7 @@ void CMoxPart::DrawBackground(CMoxCanvas& canvas, const RECT& clip) {
         DrawImage(canvas, clip, fill.GetImage());
         break;
     case CMoxFill::Kind::Cel:
-        // The background layer keeps the pixels, so the cel need not be kept too.
-        DrawImage(canvas, clip, fill.GetResRef().LoadCel().get());
+        DrawImage(canvas, clip, fillCel_.Get(fill.GetResRef(), canvas.GetDepth()));
         break;
     }
 }

@@ -54,6 +54,7 @@ void CMoxPart::OnActivate(CMoxEventContext&) {}
 
 void CMoxPart::OnDeactivate(CMoxEventContext&) {
     hot_ = false;
+    fillCel_.Release();
 }
 
 void CMoxPart::OnParentRect(CMoxEventContext&) {
