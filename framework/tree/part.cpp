@@ -78,8 +78,8 @@ bool CMoxPart::PtInPart(POINT point) const {
 CMoxPart* CMoxPart::PartFromPoint(POINT point) {
     if (!IsVisibleInTree() || !IsEnabledInTree())
         return nullptr;
-    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
-        if (CMoxPart* hit = (*child)->PartFromPoint(point))
+    for (std::size_t left = children_.size(); left > 0; --left) {
+        if (CMoxPart* hit = children_[left - 1]->PartFromPoint(point))
             return hit;
     }
     return PtInPart(point) ? this : nullptr;
