@@ -22,7 +22,7 @@ constexpr std::int32_t PackHalves(int high, int low) {
     return high << 16 | (low & 0xFFFF);
 }
 
-// As a coordinate of Command::MoveTo: stay where you are on this axis.
+// As a coordinate of CommandCode::MoveTo: stay where you are on this axis.
 constexpr int kKeepCoordinate = -31999;
 
 struct CommandBlock {

@@ -11,16 +11,17 @@ void CMoxHandler::OnNotify(CMoxNotifier& sender, int message, int parameter) {
         owner_->OnNotify(sender, message, parameter);
 }
 
-Status CMoxHandler::HandleCommand(Command code, CommandBlock& block) {
+Status CMoxHandler::HandleCommand(CommandCode code, CommandBlock& block) {
     return owner_ ? owner_->HandleCommand(code, block) : StatusOk;
 }
 
-Status CMoxHandler::SendCommand(CMoxHandler* target, int id, Command code, CommandBlock& block) {
+Status CMoxHandler::SendCommand(CMoxHandler* target, int id, CommandCode code,
+                                CommandBlock& block) {
     CMoxHandler* receiver = target ? target : Receiver(id);
     return receiver ? receiver->ReceiveCommand(*this, code, block) : StatusOk;
 }
 
-Status CMoxHandler::ReceiveCommand(CMoxHandler& /*sender*/, Command code, CommandBlock& block) {
+Status CMoxHandler::ReceiveCommand(CMoxHandler& /*sender*/, CommandCode code, CommandBlock& block) {
     return HandleCommand(code, block);
 }
 

@@ -19,11 +19,11 @@ public:
     CMoxHandler* GetOwner() const { return owner_; }
 
     // A command that nobody handles succeeds.
-    virtual Status HandleCommand(Command code, CommandBlock& block);
+    virtual Status HandleCommand(CommandCode code, CommandBlock& block);
 
     // Goes to the target, or without one to whom the id names; succeeds when that is nobody.
-    virtual Status SendCommand(CMoxHandler* target, int id, Command code, CommandBlock& block);
-    virtual Status ReceiveCommand(CMoxHandler& sender, Command code, CommandBlock& block);
+    virtual Status SendCommand(CMoxHandler* target, int id, CommandCode code, CommandBlock& block);
+    virtual Status ReceiveCommand(CMoxHandler& sender, CommandCode code, CommandBlock& block);
 
 private:
     CMoxHandler* Receiver(int id);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/core/ticks.h"
+
 namespace {
 
 constexpr int kLargestDraw = 32767;
@@ -25,4 +27,8 @@ std::uint16_t RandomInRange16(std::uint16_t a, std::uint16_t b) {
     const std::uint32_t count = std::max(a, b) - lowest + 1;
     const std::uint32_t draw = std::rand() + kLargestDraw;
     return static_cast<std::uint16_t>(lowest + (count * draw >> 16));
+}
+
+std::uint32_t RandomTimeAhead(const TickRange& delay) {
+    return Ticks() + RandomInRange(delay.min, delay.max);
 }

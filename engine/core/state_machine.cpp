@@ -2,14 +2,14 @@
 
 #include "engine/core/nesting.h"
 
-Status CMoxStateMachine::HandleCommand(Command code, CommandBlock& block) {
+Status CMoxStateMachine::HandleCommand(CommandCode code, CommandBlock& block) {
     switch (code) {
-    case Command::None:
+    case CommandCode::None:
         return StatusOk;
-    case Command::SetState:
+    case CommandCode::SetState:
         block.stateStatus = static_cast<std::int32_t>(SetState(LowHalf(block.p0)));
         return StatusOk;
-    case Command::SetRect:
+    case CommandCode::SetRect:
         if (block.rect)
             SetRect(*block.rect);
         return StatusOk;

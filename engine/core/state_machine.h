@@ -14,7 +14,7 @@ constexpr StateId kFirstSituation = 1;
 
 class CMoxStateMachine : public CMoxHandler {
 public:
-    Status HandleCommand(Command code, CommandBlock& block) override;
+    Status HandleCommand(CommandCode code, CommandBlock& block) override;
 
     // Once per tick.
     virtual Status Update();

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // Any other number is a command too: it climbs the chain of owners, for whoever knows it.
-enum class Command : std::int16_t {
+enum class CommandCode : std::int16_t {
     // Every state machine.
     None = -1,
     SetState = 0,  // p0; the outcome goes to stateStatus

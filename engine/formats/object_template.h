@@ -12,6 +12,9 @@
 // In a field of a template: take the definition's value.
 constexpr int kFromDefinition = -32000;
 
+// The one direction that makes a member start with its cels mirrored.
+constexpr int kMirroredDirection = 1;
+
 struct ObjectTemplate {
     static constexpr std::size_t kSize = 32;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/cast/cast_member.h"
 #include "toolkit/core/port.h"
 
 void CMoxBackdropBase::SetScale(double scale) {
@@ -42,6 +43,12 @@ void CMoxBackdrop::DrawInto(const RECT& rect, CMoxCanvas* target) {
         return;
     const DrawingScope drawing{target};
     canvas_->CopyToCurrentPort(rect, rect);
+}
+
+void CMoxBackdrop::StampMember(CMoxCastMember& member) {
+    if (BeginDrawing())
+        member.DrawClipped(nullptr, nullptr);
+    EndDrawing();
 }
 
 void CMoxBackdrop::DrawCustom(int first, int second) {

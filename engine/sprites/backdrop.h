@@ -67,6 +67,7 @@ public:
                 CMoxStage& stage);
 
     void DrawInto(const RECT& rect, CMoxCanvas* target) override;
+    void StampMember(CMoxCastMember& member) override;
     void DrawCustom(int first, int second) override;
     CMoxPort* BeginDrawing() override { return canvas_ ? canvas_->BeginDrawing() : nullptr; }
     void EndDrawing() override;

@@ -68,6 +68,9 @@ public:
                                 std::unique_ptr<CMoxCanvas>& canvas);
     virtual Status CreateDefaultCanvas(const RECT& rect, std::unique_ptr<CMoxCanvas>& canvas);
 
+    // An actor or a prop, from the template's module.
+    virtual std::unique_ptr<CMoxCastMember> CreateObject(const ObjectTemplate& record);
+
     // Without a mode, the stage's own is used.
     virtual std::unique_ptr<CMoxGraphic> CreateImage(const CelDescriptor& descriptor,
                                                      const DrawMode* mode, int id);

@@ -1,5 +1,7 @@
 #include <utility>
 
+#include "engine/cast/actor.h"
+#include "engine/cast/range_member.h"
 #include "engine/formats/resource_types.h"
 #include "engine/sprites/perspective_sprite.h"
 #include "engine/sprites/shared_cel_list.h"
@@ -48,6 +50,12 @@ std::unique_ptr<CMoxGraphic> LoadImageOfKind(CelKind kind, int id, Point registr
     }
 }
 
+template <typename Member, typename Source>
+std::unique_ptr<CMoxCastMember> LoadMember(const Source& source, CMoxStage* stage) {
+    auto member = std::make_unique<Member>();
+    return Failed(member->Load(source, stage)) ? nullptr : std::move(member);
+}
+
 CelKind KindOfDescriptor(int celId) {
     CelDescriptor descriptor;
     const bool known =
@@ -68,6 +76,24 @@ Status CMoxStage::CreateCanvas(const RECT& rect, CanvasFlags flags,
 
 Status CMoxStage::CreateDefaultCanvas(const RECT& rect, std::unique_ptr<CMoxCanvas>& canvas) {
     return CreateCanvas(rect, CanvasFlags::Offscreen, canvas);
+}
+
+std::unique_ptr<CMoxCastMember> CMoxStage::CreateObject(const ObjectTemplate& record) {
+    CMoxResFileSelector selector{GetModuleFolder()};
+    if (Failed(selector.Select(record.module)))
+        return nullptr;
+
+    switch (record.kind) {
+    case kCastMemberKind:
+        return LoadMember<CMoxCastMember>(record.definitionId, this);
+    case kActorKind:
+    case kSecondActorKind:
+        return LoadMember<CMoxActor>(record, this);
+    case kRangeMemberKind:
+        return LoadMember<CMoxRangeMember>(record, this);
+    default:
+        return nullptr;
+    }
 }
 
 std::unique_ptr<CMoxGraphic> CMoxStage::CreateImage(const CelDescriptor& descriptor,

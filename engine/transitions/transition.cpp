@@ -14,10 +14,6 @@ int PlaceOnAxis(int offset, int start, int end, int size) {
     return offset == TransitionSetup::kCentred ? (start + end - size) / 2 : start + offset;
 }
 
-std::uint32_t AfterDelay(const TickRange& range) {
-    return Ticks() + RandomInRange(range.min, range.max);
-}
-
 }  // namespace
 
 CMoxTransition::~CMoxTransition() {
@@ -67,7 +63,7 @@ bool CMoxTransition::PlaySoundStep() {
     soundManager_->Play(soundId_, /*moduleId=*/0, kAnyChannel, /*loud=*/false);
     ++plays_;
     if (timing_)
-        nextSound_ = AfterDelay(timing_->secondRange);
+        nextSound_ = RandomTimeAhead(timing_->secondRange);
     return false;
 }
 
@@ -136,8 +132,8 @@ Status CMoxTransition::SetUpSound(const TransitionSetup& setup) {
         if (Failed(status))
             return status;
         timing_ = timing;
-        nextSound_ = AfterDelay(timing.firstDelay == FirstDelay::FirstRange ? timing.firstRange
-                                                                            : timing.secondRange);
+        nextSound_ = RandomTimeAhead(
+            timing.firstDelay == FirstDelay::FirstRange ? timing.firstRange : timing.secondRange);
     }
     soundManager_ = manager;
     soundId_ = setup.soundId;

@@ -1,0 +1,179 @@
+// How the director keeps its members: which it owns, which are active and which wait.
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "engine/cast/director.h"
+#include "engine/cast/range_member.h"
+#include "engine/scripts/actor_script.h"
+#include "engine/sprites/backdrop.h"
+#include "engine/stage/stage.h"
+
+namespace {
+
+// Says whether the prop is still needed. With nothing to be stamped into, it is drawn as a sprite.
+bool Stamp(CMoxRangeMember& prop, const CMoxBackdropBase* backdrop) {
+    if (!backdrop || !backdrop->HasCanvas()) {
+        prop.ShowStamp();
+        return true;
+    }
+    CMoxCanvas* canvas = backdrop->GetCanvas();
+    if (!canvas)
+        return false;
+    prop.DrawClipped(canvas, nullptr);
+    prop.StampHook();
+    return !prop.IsFlat();
+}
+
+}  // namespace
+
+Status CMoxDirector::AddMember(std::unique_ptr<CMoxCastMember>&& member) {
+    if (!member)
+        return StatusOk;
+    switch (member->GetKind()) {
+    case kCastMemberKind:
+    case kActorKind:
+    case kSecondActorKind:
+        return AddPerformer(std::move(member));
+    case kRangeMemberKind:
+        return AddProp(std::move(member));
+    default:
+        return StatusUnsupported;
+    }
+}
+
+Status CMoxDirector::AddMemberEx(std::unique_ptr<CMoxCastMember>&& member, bool activate) {
+    const MemberRef added{member.get()};
+    if (const Status status = AddMember(std::move(member)); Failed(status))
+        return status;
+    return added.get() && activate ? Activate(*added.get()) : StatusOk;
+}
+
+Status CMoxDirector::AddPerformer(std::unique_ptr<CMoxCastMember> member) {
+    CMoxCastMember& added = *members_.emplace_back(std::move(member));
+    added.SetOwner(this);
+    if (const Status status = waiting_.Append(&added); Failed(status))
+        return status;
+    return added.StartsActive() ? Activate(added) : StatusOk;
+}
+
+Status CMoxDirector::AddProp(std::unique_ptr<CMoxCastMember> member) {
+    member->SetOwner(this);
+    auto* prop = dynamic_cast<CMoxRangeMember*>(member.get());
+    if (prop && !Stamp(*prop, stage_->GetBackdrop()))
+        return StatusOk;
+    return layers_->AddMember(*props_.emplace_back(std::move(member)), true);
+}
+
+std::unique_ptr<CMoxCastMember> CMoxDirector::RemoveMember(CMoxCastMember& member) {
+    std::unique_ptr<CMoxCastMember> removed = TakeOut(member);
+    if (removed && removed->GetOwner() == this)
+        removed->SetOwner(nullptr);
+    return removed;
+}
+
+void CMoxDirector::DeleteMember(CMoxCastMember& member) {
+    if (std::unique_ptr<CMoxCastMember> removed = TakeOut(member))
+        retired_.push_back(std::move(removed));
+    DestroyRetired();
+}
+
+std::unique_ptr<CMoxCastMember> CMoxDirector::TakeOut(CMoxCastMember& member) {
+    OwnMembers& list = member.GetKind() == kRangeMemberKind ? props_ : members_;
+    const auto found = std::ranges::find(list, &member, &OwnMembers::value_type::get);
+    if (found == list.end())
+        return nullptr;
+
+    std::unique_ptr<CMoxCastMember> taken = std::move(*found);
+    list.erase(found);
+    member.Hide(true);
+    Unlist(member);
+    return taken;
+}
+
+void CMoxDirector::Unlist(CMoxCastMember& member) {
+    active_.Remove(&member);
+    waiting_.Remove(&member);
+    layers_->RemoveMember(member, true);
+}
+
+void CMoxDirector::DestroyRetired() {
+    if (!CMoxActorScript::IsAnyRunning())
+        retired_.clear();
+}
+
+CMoxCastMember* CMoxDirector::GetMember(int position) const {
+    return position >= 1 && position <= MemberCount() ? members_[position - 1].get() : nullptr;
+}
+
+CMoxCastMember* CMoxDirector::FindMember(int kind, int id, int module) const {
+    if (kind != kActorKind && kind != kRangeMemberKind)
+        return nullptr;
+    for (const auto& member : kind == kActorKind ? members_ : props_) {
+        if (member->GetDefinitionId() == id && member->GetModule() == module)
+            return member.get();
+    }
+    return nullptr;
+}
+
+Status CMoxDirector::FillCast() {
+    const int target =
+        maxActive_ == kAllMembers ? MemberCount() : std::min(maxActive_, MemberCount());
+    Status status = StatusOk;
+    for (int missing = target - active_.GetCount(); missing > 0; --missing)
+        status = ActivateNext();
+    return status;
+}
+
+Status CMoxDirector::ActivateNext() {
+    CMoxCastMember* member = FirstWaiting();
+    return member ? Activate(*member) : StatusOk;
+}
+
+// A member that is active already starts over, and is still listed only once.
+Status CMoxDirector::Activate(CMoxCastMember& member) {
+    member.RestartBehaviour();
+    if (autoRedraw_)
+        member.GetSprite()->SetAutoRedraw(true);
+    waiting_.Remove(&member);
+    if (!active_.Contains(&member)) {
+        if (const Status status = active_.Append(&member); Failed(status))
+            return status;
+    }
+    return layers_->Relayer(member, true);
+}
+
+Status CMoxDirector::UpdateActive() {
+    std::vector<MemberRef> discarded;
+    ForEachActive([&discarded](CMoxCastMember& member) {
+        std::ignore = member.Update();
+        if (member.IsDiscarded())
+            discarded.emplace_back(&member);
+    });
+    for (const MemberRef& member : discarded) {
+        if (member.get())
+            DeleteMember(*member.get());
+    }
+    DestroyRetired();
+
+    bool anyLeft = !discarded.empty();
+    while (RemoveFinished())
+        anyLeft = true;
+    return anyLeft && autoRefill_ ? FillCast() : StatusOk;
+}
+
+void CMoxDirector::CommandActive(CommandCode code, CommandBlock& block) {
+    ForEachActive([&](CMoxCastMember& member) { std::ignore = member.HandleCommand(code, block); });
+}
+
+bool CMoxDirector::RemoveFinished() {
+    bool found = false;
+    ForEachActive([&](CMoxCastMember& member) {
+        if (!member.IsFinished())
+            return;
+        Unlist(member);
+        std::ignore = ReturnToWaiting(member);
+        found = true;
+    });
+    return found;
+}

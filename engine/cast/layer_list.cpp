@@ -1,0 +1,127 @@
+#include "engine/cast/layer_list.h"
+
+#include <ranges>
+
+#include "toolkit/graphics/canvas.h"
+
+namespace {
+
+CMoxCastMember* HitInLayer(const CMoxLayer& layer, int v, int h) {
+    for (CMoxCastMember* member : std::views::reverse(layer)) {
+        if (member->HitTest(v, h, false, WhichState::Current))
+            return member;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Status CMoxLayerList::Init(DirtyMode dirtyMode) {
+    dirtyMode_ = dirtyMode;
+    return AddLayer(0);
+}
+
+CMoxLayer* CMoxLayerList::GetAt(int position) const {
+    return position >= 1 && position <= GetCount() ? layers_[position - 1].get() : nullptr;
+}
+
+Status CMoxLayerList::AddLayer(int key) {
+    if (FindLayer(key))
+        return StatusDuplicate;
+    auto layer = std::make_unique<CMoxLayer>();
+    if (const Status status = layer->Init(key, dirtyMode_); Failed(status))
+        return status;
+    layers_.insert(std::ranges::upper_bound(layers_, key, {}, &CMoxLayer::GetKey),
+                   std::move(layer));
+    return StatusOk;
+}
+
+void CMoxLayerList::DeleteLayer(CMoxLayer& layer) {
+    std::erase_if(layers_, [&layer](const auto& entry) { return entry.get() == &layer; });
+}
+
+CMoxLayer* CMoxLayerList::FindLayer(int key) const {
+    const auto found = std::ranges::find(layers_, key, &CMoxLayer::GetKey);
+    return found == layers_.end() ? nullptr : found->get();
+}
+
+Status CMoxLayerList::AddMember(CMoxCastMember& member, bool withChildren) {
+    if (const Status status = AddToLayer(member); Failed(status) || !withChildren)
+        return status;
+    for (CMoxCastMember* child : member.GetChildren()) {
+        child->SetLayer(member.GetLayer());
+        child->SetDepth(member.GetDepth());
+        if (const Status status = AddMember(*child, true); Failed(status))
+            return status;
+    }
+    return StatusOk;
+}
+
+void CMoxLayerList::RemoveMember(CMoxCastMember& member, bool withChildren) {
+    int position = 0;
+    if (CMoxLayer* layer = FindMemberLayer(member, position))
+        layer->RemoveAt(position);
+    if (!withChildren)
+        return;
+    for (CMoxCastMember* child : member.GetChildren())
+        RemoveMember(*child, true);
+}
+
+Status CMoxLayerList::Relayer(CMoxCastMember& member, bool withChildren) {
+    RemoveMember(member, withChildren);
+    return AddMember(member, withChildren);
+}
+
+Status CMoxLayerList::AddToLayer(CMoxCastMember& member) {
+    const int key = member.GetLayer();
+    if (!FindLayer(key)) {
+        if (const Status status = AddLayer(key); Failed(status))
+            return status;
+    }
+    return FindLayer(key)->AddMember(member);
+}
+
+CMoxLayer* CMoxLayerList::FindMemberLayer(CMoxCastMember& member, int& position) const {
+    for (const auto& layer : layers_) {
+        position = layer->PositionOf(&member);
+        if (position != 0)
+            return layer.get();
+    }
+    position = -1;
+    return nullptr;
+}
+
+CMoxCastMember* CMoxLayerList::HitTest(int v, int h, int layerPosition) const {
+    if (layerPosition != kAllLayers) {
+        const CMoxLayer* layer = GetAt(layerPosition);
+        return layer ? HitInLayer(*layer, v, h) : nullptr;
+    }
+    for (const auto& layer : std::views::reverse(layers_)) {
+        if (CMoxCastMember* member = HitInLayer(*layer, v, h))
+            return member;
+    }
+    return nullptr;
+}
+
+// Here and in DrawAllTo, the scope saves every cel from setting the canvas up anew.
+void CMoxLayerList::DrawAll(CMoxCanvas* canvas, HRGN region) {
+    const DrawingScope scope{canvas};
+    for (const auto& layer : layers_)
+        layer->DrawAll(canvas, region);
+}
+
+void CMoxLayerList::DrawAllTo(const RECT* clip, CMoxCanvas* canvas) {
+    const DrawingScope scope{canvas};
+    for (const auto& layer : layers_)
+        layer->DrawAllTo(clip, canvas);
+}
+
+void CMoxLayerList::CollectDirty(HRGN region, RECT* rect) {
+    for (const auto& layer : layers_)
+        layer->CollectDirty(region, rect);
+}
+
+void CMoxLayerList::RedrawAll() {
+    for (const auto& layer : layers_)
+        layer->RedrawAll();
+}

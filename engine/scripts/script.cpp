@@ -1,0 +1,186 @@
+#include "engine/scripts/script.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/nesting.h"
+#include "engine/core/random.h"
+#include "engine/stage/load_record.h"
+
+namespace {
+
+// The first situation when the weights do not reach the draw.
+int DrawWeighted(const std::vector<WeightedChoice>& choices) {
+    const int draw = RandomPercent();
+    int sum = 0;
+    for (const auto& [situation, percent] : choices) {
+        sum += percent;
+        if (sum >= draw)
+            return situation;
+    }
+    return kFirstSituation;
+}
+
+int BoundOfDraw(int bound, int situationCount) {
+    if (bound == Rule::kLastSituation || bound > situationCount)
+        bound = situationCount;
+    return std::max<int>(bound, kFirstSituation);
+}
+
+bool IsJump(const Action& action) {
+    return action.target == CMoxHandler::kToSelf && action.code == CommandCode::SetState;
+}
+
+}  // namespace
+
+Status CMoxScript::Bind(int id) {
+    if (const Status status = LoadData(id); Failed(status))
+        return status;
+    SelectBehaviour(1);
+    return StatusOk;
+}
+
+Status CMoxScript::LoadResourceOfType(int type, int id) {
+    ScriptRecord record;
+    if (const Status status = LoadRecord(type, id, ReadScriptRecord, record); Failed(status))
+        return status;
+    behaviours_ = std::move(record);
+    behaviour_ = nullptr;
+    situation_ = nullptr;
+    return StatusOk;
+}
+
+void CMoxScript::SelectBehaviour(int number) {
+    if (number >= 1 && number <= GetBehaviourCount())
+        behaviour_ = &behaviours_[number - 1];
+}
+
+int CMoxScript::SituationCount() const {
+    return behaviour_ ? static_cast<int>(behaviour_->size()) : 0;
+}
+
+void CMoxScript::EnterSituation(int number) {
+    if (number < kFirstSituation || number > SituationCount())
+        return;
+    situation_ = &(*behaviour_)[number - 1];
+    situationNumber_ = number;
+    PrepareRules();
+}
+
+void CMoxScript::PrepareRules() {
+    for (Rule& rule : situation_->rules)
+        PrepareRule(rule);
+    AfterPrepare();
+}
+
+void CMoxScript::ArmRule(int number) {
+    if (!situation_ || number < 1 || number > std::ssize(situation_->rules))
+        return;
+    Rule& rule = situation_->rules[number - 1];
+    if (static_cast<ActorRule>(rule.type) == ActorRule::Armed)
+        rule.p1 = 1;
+}
+
+Status CMoxScript::RunEntryActions() {
+    return RunActions(&Situation::entryActions);
+}
+
+Status CMoxScript::RunTickActions() {
+    return RunActions(&Situation::tickActions);
+}
+
+Status CMoxScript::RunExitActions() {
+    return RunActions(&Situation::exitActions);
+}
+
+Status CMoxScript::RunActions(const std::vector<Action> Situation::*list) {
+    if (!situation_)
+        return StatusOk;
+
+    const Nesting nesting;
+    bool goOn = true;
+    for (const Action& action : situation_->*list) {
+        if (!goOn || nesting.RanAway())
+            break;
+        if (list == &Situation::tickActions && IsJump(action)) {
+            jump_ = LowHalf(action.p0);
+            break;
+        }
+        if (const Status status = DoAction(action, goOn); Failed(status))
+            return status;
+    }
+    return nesting.RanAway() ? StatusUnsupported : StatusOk;
+}
+
+bool CMoxScript::HasNumberForPointer(CommandCode code, const CommandBlock& block) {
+    switch (code) {
+    case CommandCode::SetRect:
+    case CommandCode::SendActorEvent:
+        return block.p0 != 0;
+    case CommandCode::UpdateDepth:
+    case CommandCode::TakeDepthOf:
+    case CommandCode::Approach:
+    case CommandCode::TestContact:
+    case CommandCode::Relayer:
+    case CommandCode::ActorReport:
+        return block.p1 != 0;
+    default:
+        return false;
+    }
+}
+
+bool CMoxScript::TestResult(const Action& action, int result) {
+    switch (action.test) {
+    case ResultTest::WhileDifferent:
+        return result != action.value;
+    case ResultTest::WhileEqual:
+        return result == action.value;
+    case ResultTest::WhileGreater:
+        return result > action.value;
+    case ResultTest::WhileLess:
+        return result < action.value;
+    case ResultTest::ArmRuleWhenEqual:
+        if (result == action.value)
+            ArmRule(action.ruleToArm);
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool CMoxScript::CheckRules() {
+    if (jump_) {
+        nextSituation_ = *jump_;
+        jump_.reset();
+        return true;
+    }
+    if (!situation_)
+        return false;
+    for (Rule& rule : situation_->rules) {
+        if (TestRule(rule)) {
+            ChooseNext(rule);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A rule whose `next` means nothing leaves the last choice standing.
+void CMoxScript::ChooseNext(const Rule& rule) {
+    if (rule.next >= Rule::kWeightedChoice)
+        nextSituation_ = static_cast<StateId>(SituationAfter(rule));
+}
+
+int CMoxScript::SituationAfter(const Rule& rule) const {
+    const int count = SituationCount();
+    switch (rule.next) {
+    case Rule::kWeightedChoice:
+        return DrawWeighted(rule.choices);
+    case Rule::kRandomInRange:
+        return RandomInRange(BoundOfDraw(rule.range[0], count), BoundOfDraw(rule.range[1], count));
+    case Rule::kFollowing:
+        return situationNumber_ < count ? situationNumber_ + 1 : kFirstSituation;
+    default:
+        return rule.next;
+    }
+}
