@@ -1,6 +1,5 @@
 #include "tray/tray_icon.h"
 
-#include "platform/win32/handles.h"
 #include "platform/window/module.h"
 #include "platform/window/wnd.h"
 
@@ -30,7 +29,11 @@ bool CTrayIcon::SetIconFromResource(UINT id) {
     if (id == 0)
         return SetIcon(nullptr);
     SetTip(LoadResourceString(id));
-    return SetIcon(LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id)));
+    // LoadIcon would give the large picture, for the shell to shrink.
+    loaded_.reset(static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id),
+                                                IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                GetSystemMetrics(SM_CYSMICON), 0)));
+    return SetIcon(loaded_.get());
 }
 
 bool CTrayIcon::SetIcon(HICON icon, const char* tip) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "platform/win32/handles.h"
 #include "platform/window/cmd_target.h"
 
 class CWnd;
@@ -33,4 +34,5 @@ private:
 
     // Its icon is null while none is shown.
     NOTIFYICONDATAA data_{};
+    UniqueIcon loaded_;
 };

@@ -1,7 +1,7 @@
 #include "platform/window/wnd.h"
 
+#include <algorithm>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include "platform/win32/gdi_types.h"
@@ -13,11 +13,11 @@ namespace {
 
 // A record that is the current one of its kind until it ends, or until an inner one begins.
 template <typename Record>
-class Current : public Record, Pinned {
+class Innermost : public Record, Pinned {
 public:
-    explicit Current(const Record& record)
+    explicit Innermost(const Record& record)
         : Record(record), outer_(std::exchange(current_, this)) {}
-    ~Current() { current_ = outer_; }
+    ~Innermost() { current_ = outer_; }
 
     static Record* Get() { return current_; }
 
@@ -52,7 +52,7 @@ LRESULT AbandonMessage(HWND window, UINT message) {
     if (message == WM_PAINT)
         ValidateRect(window, nullptr);
 
-    if (Creation* creation = Current<Creation>::Get())
+    if (Creation* creation = Innermost<Creation>::Get())
         creation->threw = true;
     else
         ReportCurrentException();
@@ -73,9 +73,9 @@ RECT WorkAreaNear(HWND window) {
 }  // namespace
 
 std::string AfxRegisterWndClass(UINT style, HCURSOR cursor, HBRUSH background, HICON icon) {
-    std::ostringstream text;
-    text << "Wnd:" << style << ':' << cursor << ':' << background << ':' << icon;
-    std::string name = text.str();
+    std::string name = "Wnd:" + std::to_string(style);
+    for (const void* handle : std::initializer_list<const void*>{cursor, background, icon})
+        name += ':' + std::to_string(reinterpret_cast<UINT_PTR>(handle));
 
     WNDCLASSA windowClass{};
     windowClass.style = style;
@@ -120,7 +120,7 @@ bool CWnd::CreateEx(CREATESTRUCTA cs) {
     if (window_ || !PreCreateWindow(cs))
         return false;
 
-    const Current<Creation> creation{{.unattached = this}};
+    const Innermost<Creation> creation{{.unattached = this}};
     HWND window =
         CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
                         cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
@@ -185,7 +185,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-    const Delivery* delivery = Current<Delivery>::Get();
+    const Delivery* delivery = Innermost<Delivery>::Get();
     if (!delivery)
         return 0;
     return CallWindowProcA(delivery->fallback, delivery->window, delivery->message,
@@ -206,13 +206,13 @@ LRESULT CALLBACK CWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARA
     LRESULT result = 0;
     try {
         // A window's first message comes before CreateWindowEx has told its handle.
-        Creation* creation = Current<Creation>::Get();
+        Creation* creation = Innermost<Creation>::Get();
         if (creation && creation->unattached && !FromHandle(window))
             std::exchange(creation->unattached, nullptr)->Attach(window);
 
         CWnd* object = FromHandle(window);
         const WNDPROC fallback = object && object->original_ ? object->original_ : DefWindowProcA;
-        const Current<Delivery> delivery{{fallback, window, message, wParam, lParam}};
+        const Innermost<Delivery> delivery{{fallback, window, message, wParam, lParam}};
         result = object ? object->WindowProc(message, wParam, lParam) : Default();
     } catch (...) {
         result = AbandonMessage(window, message);
