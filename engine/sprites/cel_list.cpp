@@ -93,10 +93,9 @@ Status CMoxCelList::FlipAll(FlipAxes axes) {
     const UniqueDC second{CreateCompatibleDC(nullptr)};
     if (!first || !second)
         return StatusNoMemory;
-    const CMoxPalette* palette = stage_ ? stage_->GetPalette() : nullptr;
-    const HPALETTE handle = palette ? palette->GetHPalette() : nullptr;
-    const PaletteSelection firstPalette{first.get(), handle};
-    const PaletteSelection secondPalette{second.get(), handle};
+    const HPALETTE palette = stage_ ? HandleOf(stage_->GetPalette()) : nullptr;
+    const PaletteSelection firstPalette{first.get(), palette};
+    const PaletteSelection secondPalette{second.get(), palette};
     return FlipEach(axes, first.get(), second.get());
 }
 

@@ -190,6 +190,11 @@ void CMoxModuleFolder::SelectDefault() {
     MakeResourcesCurrent(defaultInstance_);
 }
 
+int CMoxModuleFolder::GetIdInUse() const {
+    const auto found = std::ranges::find(modules_, CurrentResModule(), &CMoxModule::GetInstance);
+    return found == modules_.end() ? kDefaultInstanceId : (*found)->GetId();
+}
+
 HINSTANCE CMoxModuleFolder::GetCurrentInstance() const {
     return current_ ? current_->GetInstance() : nullptr;
 }

@@ -65,6 +65,10 @@ public:
     virtual void SelectDefault();
     virtual int GetCurrentId() const { return currentId_; }
 
+    // That of the module whose resources are current. It differs from the current id once a
+    // selector has gone back to the module before.
+    int GetIdInUse() const;
+
     // That of the module that Select chose last; null when there is none.
     virtual HINSTANCE GetCurrentInstance() const;
 

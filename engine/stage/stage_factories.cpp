@@ -163,7 +163,7 @@ Status CMoxStage::CreateSharedCelList(int id, const CelListRecord* record,
     if (!cache)
         return StatusUnsupported;
     const CMoxModuleFolder* folder = GetModuleFolder();
-    const int module = folder ? folder->GetCurrentId() : kCurrentModule;
+    const int module = folder ? folder->GetIdInUse() : kCurrentModule;
 
     auto shared = std::make_unique<CMoxSharedCelList>();
     int handle = 0;
