@@ -81,7 +81,7 @@ std::uint32_t AIL_ms_count() {
 
 void AIL_serve() {
     for (const auto& driver : drivers) {
-        if (driver->output)
+        if (driver->output && Locked(&Mixer::AnyPlaying, driver->mixer))
             driver->output->Wake();
     }
 }

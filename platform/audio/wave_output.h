@@ -35,7 +35,7 @@ public:
 private:
     // A sound that starts is heard after the blocks that are queued, so the queue is kept short.
     // Only when the machine is too busy to keep that from running dry does it grow.
-    static constexpr std::size_t kShortQueue = 5;
+    static constexpr std::size_t kShortQueue = 4;
 
     bool OpenDevice();
     std::size_t Queued() const { return device_ ? device_->Queued() : 0; }

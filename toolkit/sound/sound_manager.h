@@ -150,6 +150,7 @@ public:
 
     // Plays from the start; without a path, the file that is open. The number has no effect.
     virtual bool PlayMidi(const char* path, int, bool repeat);
+    bool RestartMidi();
     virtual void ToggleMidiPause();
     virtual void CloseMidi();
 
@@ -190,7 +191,6 @@ private:
 
     bool AcquireOutput();
 
-    bool RestartMidi();
     bool ContinueMidi();
     bool OnMidiEnded();
 

@@ -81,10 +81,11 @@ TEST_F(Playback, ReleasingClosesTheDeviceAndReacquiringOpensIt) {
 }
 
 // The sound server numbers its streams, so the listing shows when the device is opened afresh.
-TEST_F(Playback, ADeviceThatHasComeToRestPlaysAgain) {
+TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
     const std::string first = ListSoundDevices();
     ASSERT_TRUE(Ends(Start(high)));
     EXPECT_TRUE(WaitUntil([&] {
+        AIL_serve();
         const std::string now = ListSoundDevices();
         return !now.empty() && now != first;
     }));
