@@ -13,6 +13,7 @@
 #include "engine/cast/object_registry.h"
 #include "engine/formats/cast_list.h"
 #include "engine/scripts/director_script.h"
+#include "toolkit/core/res_file_selector.h"
 
 // A director that fails is in kStateFailed for one update, and idle after that.
 constexpr StateId kStateLoading = -100;

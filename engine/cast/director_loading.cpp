@@ -6,7 +6,6 @@
 #include "engine/stage/load_record.h"
 #include "engine/stage/module_folder.h"
 #include "engine/stage/stage.h"
-#include "toolkit/core/res_file_selector.h"
 #include "toolkit/core/ticks.h"
 
 namespace {

@@ -1,19 +1,7 @@
-#include "tests/fuzz/fuzzer.h"
+#include "tests/fuzz/round_trip.h"
 #include "tests/support/engine/records.h"
 
 namespace {
-
-// What is read once must be written and read again as the same record.
-template <typename Record>
-void FuzzRecord(ByteView input, Status (*read)(ByteView, Record&)) {
-    Record record;
-    if (Failed(read(input, record)))
-        return;
-    const Bytes written = Encode(record);
-    Require(written.size() <= input.size(), "a record is read only when all of it is there");
-    Record again;
-    Require(!Failed(read(written, again)) && Encode(again) == written, "no field is lost");
-}
 
 Status ReadOneTemplate(ByteView input, ObjectTemplate& record) {
     ByteReader reader{input};
