@@ -1,5 +1,7 @@
 #include "tests/support/gdi_leak_check.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "platform/win32/scopes.h"
@@ -9,7 +11,9 @@
 int CountGdiObjects() {
     constexpr UINT_PTR kFirstHandle = 32;
     constexpr UINT_PTR kHandleLimit = 0x4000;
-    const WindowDC loadsTheDisplayDriver;
+
+    // Each device context in that cache keeps a region, so the cache is grown before the count.
+    const std::array<WindowDC, 4> held{WindowDC{}, WindowDC{}, WindowDC{}, WindowDC{}};
 
     int count = 0;
     for (UINT_PTR handle = kFirstHandle; handle < kHandleLimit; ++handle) {

@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/toolkit/compressed.h"
+#include "tests/support/toolkit/toolkit_fixture.h"
+#include "toolkit/gdi/lzss_unpacker.h"
+
+namespace {
+
+const Bytes kText = Bytes{}.Text("one fish, two fish, red fish, blue fish");
+
+class Unpacker : public ToolkitFixture {
+protected:
+    CMoxLzssUnpacker unpacker;
+    LockedBlock out;
+};
+
+}  // namespace
+
+TEST_F(Unpacker, ExpandsResourcesOfBothVersions) {
+    const Bytes blank = Bytes{}.Zeros(100'000);  // As tightly packed as anything can be.
+    resources.Add(kResCompressedDib, 1, CompressedResource(kText, 0x0100));
+    resources.Add(kResCompressedDib, 2, CompressedResource(blank, 0x0101));
+    LoadResources();
+
+    ASSERT_EQ(unpacker.LoadResource(kResCompressedDib, 1, out), StatusOk);
+    EXPECT_EQ(Bytes{}.Append(BytesOf(out)), kText);
+    ASSERT_EQ(unpacker.LoadResource(kResCompressedDib, 2, out), StatusOk);
+    EXPECT_EQ(Bytes{}.Append(BytesOf(out)), blank);
+    EXPECT_EQ(unpacker.LoadResource(kResCompressedDib, 3, out), StatusNoResource);
+    EXPECT_FALSE(out);
+}
+
+TEST_F(Unpacker, RefusesDamagedBlocks) {
+    const Bytes stream = EncodeLzss(kText);
+    const auto withPackedSize = [&](std::size_t size) {
+        return Bytes{}.I16(0x0100).Text("dilS").I32(size, kText.size()).Append(stream);
+    };
+    const struct {
+        const char* name;
+        Bytes block;
+        Status expected;
+    } cases[] = {
+        {"no magic", kText, StatusNoMemory},
+        {"unknown version", CompressedResource(kText, 0x0102), StatusUnsupported},
+        {"packed size too small", withPackedSize(stream.size() - 1), StatusUnsupported},
+        {"packed size too large", withPackedSize(stream.size() + 1), StatusUnsupported},
+        {"unpacked size too small", BlockOfStream(stream, kText.size() - 1), StatusUnsupported},
+        {"unpacked size too large", BlockOfStream(stream, kText.size() + 1), StatusUnsupported},
+        {"unpacked size out of reach", BlockOfStream(stream, UINT32_MAX), StatusUnsupported},
+    };
+    for (const auto& [name, block, expected] : cases) {
+        out = GlobalAllocLocked(1);
+        EXPECT_EQ(unpacker.Unpack(block, out), expected) << name;
+        EXPECT_FALSE(out) << name;
+    }
+
+    Bytes small = Bytes{}.Zeros(kText.size() - 1);
+    EXPECT_EQ(unpacker.Decode(CompressedResource(kText), small), StatusUnsupported);
+}
