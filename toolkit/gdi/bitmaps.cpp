@@ -15,8 +15,7 @@ UniqueBitmap CopyPartToSize(HBITMAP bitmap, const RECT& part, SIZE size, HPALETT
     UniqueBitmap copy{CreateBitmap(size.cx, size.cy, format.bmPlanes, format.bmBitsPixel, nullptr)};
     const BitmapDC target{copy.get()};
     const PaletteSelection selected{source.get(), palette};
-    if (!target || !StretchBlt(target.get(), 0, 0, size.cx, size.cy, source.get(), part.left,
-                               part.top, RectWidth(part), RectHeight(part), SRCCOPY))
+    if (!target || !StretchRect(target.get(), RectAt({}, size), source.get(), part, SRCCOPY))
         return nullptr;
     return copy;
 }
