@@ -1,13 +1,14 @@
 #include "engine/cast/layer_list.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "toolkit/graphics/canvas.h"
 
 namespace {
 
 CMoxCastMember* HitInLayer(const CMoxLayer& layer, int v, int h) {
-    for (CMoxCastMember* member : std::views::reverse(layer)) {
+    for (int position = layer.GetCount(); position >= 1; --position) {
+        CMoxCastMember* member = layer.GetAt(position);
         if (member->HitTest(v, h, false, WhichState::Current))
             return member;
     }
@@ -96,8 +97,8 @@ CMoxCastMember* CMoxLayerList::HitTest(int v, int h, int layerPosition) const {
         const CMoxLayer* layer = GetAt(layerPosition);
         return layer ? HitInLayer(*layer, v, h) : nullptr;
     }
-    for (const auto& layer : std::views::reverse(layers_)) {
-        if (CMoxCastMember* member = HitInLayer(*layer, v, h))
+    for (int position = GetCount(); position >= 1; --position) {
+        if (CMoxCastMember* member = HitInLayer(*GetAt(position), v, h))
             return member;
     }
     return nullptr;
