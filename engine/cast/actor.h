@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/cast/box_geometry.h"
@@ -52,7 +53,8 @@ public:
     // Makes the looping sound end with the current situation.
     virtual void StopLoopOnExit() { stopLoopOnExit_ = true; }
 
-    std::vector<Contact>& GetContacts() { return contacts_; }
+    // Null for an actor without a contact table.
+    std::vector<Contact>* GetContacts() { return contacts_ ? &*contacts_ : nullptr; }
 
     // Whom the last contact test met; null when nobody, or when that member has been deleted.
     CMoxCastMember* GetContactPartner() const { return contactPartner_.get(); }
@@ -90,7 +92,7 @@ private:
     CMoxActorScript script_;
     CMoxSequenceList sequences_;
     std::vector<std::unique_ptr<CMoxCastMember>> ownChildren_;
-    std::vector<Contact> contacts_;
+    std::optional<std::vector<Contact>> contacts_;
     MemberRef contactPartner_;
 
     StageRange entryV_;

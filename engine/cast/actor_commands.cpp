@@ -34,7 +34,7 @@ Status CMoxActor::HandleCommand(CommandCode code, CommandBlock& block) {
 bool CMoxActor::Perform(CommandCode code, CommandBlock& block) {
     switch (code) {
     case CommandCode::SelectSequence:
-        sequences_.Select(block.p0lo());
+        sequences_.Select(block.p0);
         return true;
     case CommandCode::StepSequence:
         block.result = StepSequence();

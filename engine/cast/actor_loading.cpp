@@ -100,9 +100,9 @@ Status CMoxActor::LoadContacts(int tableId) {
         Failed(status))
         return status == StatusNoResource ? StatusOk : status;
 
-    contacts_.clear();
+    std::vector<Contact>& contacts = contacts_.emplace();
     for (const ContactEntry& entry : table)
-        contacts_.push_back({entry});
+        contacts.push_back({entry});
     return StatusOk;
 }
 

@@ -20,7 +20,7 @@ constexpr int kMemberDeleted = 4;
 constexpr int kMemberTurned = 13;  // its parameter is a FlipAxes
 
 // Any other number makes no horizontal turn.
-enum class TurnKind : std::int16_t { Toggle, OnlyUnmirror, OnlyMirror };
+enum class TurnKind { Toggle, OnlyUnmirror, OnlyMirror };
 
 enum class Side { Left, Top, Right, Bottom };
 

@@ -22,13 +22,13 @@ bool CommandSprite(CMoxSprite& sprite, CommandCode code, const CommandBlock& blo
         sprite.MoveBy(block.p0hi(), block.p0lo());
         return true;
     case CommandCode::SetFrame:
-        sprite.SetFrame(block.p0lo());
+        sprite.SetFrame(block.p0);
         return true;
     case CommandCode::SetPlayMode:
-        sprite.SetPlayMode(static_cast<PlayMode>(block.p0lo()));
+        sprite.SetPlayMode(static_cast<PlayMode>(block.p0));
         return true;
     case CommandCode::SetFrameRange:
-        sprite.SetFrameRange(block.p0hi(), block.p0lo(), block.p1lo());
+        sprite.SetFrameRange(block.p0hi(), block.p0lo(), block.p1);
         return true;
     case CommandCode::SetFrameInterval:
         sprite.SetFrameInterval(block.p0);
@@ -41,7 +41,7 @@ bool CommandSprite(CMoxSprite& sprite, CommandCode code, const CommandBlock& blo
         return true;
     case CommandCode::SetBlend:
         sprite.SetBlend(block.p0 == kRelativeBlend ? sprite.GetBlendLevel() + block.p1lo()
-                                                   : block.p0lo());
+                                                   : block.p0);
         return true;
     default:
         return false;
@@ -77,10 +77,10 @@ bool CMoxCastMember::Obey(CommandCode code, const CommandBlock& block) {
         MoveInBox(block.p0hi(), block.p0lo());
         return true;
     case CommandCode::TurnHorizontally:
-        Turn(FlipAxes::Horizontal, static_cast<TurnKind>(block.p0lo()), true);
+        Turn(FlipAxes::Horizontal, static_cast<TurnKind>(block.p0), true);
         return true;
     case CommandCode::TurnVertically:
-        Turn(FlipAxes::Vertical, static_cast<TurnKind>(block.p0lo()), true);
+        Turn(FlipAxes::Vertical, static_cast<TurnKind>(block.p0), true);
         return true;
     case CommandCode::SetLayer:
         SetLayer(block.p0);
@@ -88,7 +88,7 @@ bool CMoxCastMember::Obey(CommandCode code, const CommandBlock& block) {
     case CommandCode::Align:
         if (block.p1lo() != kKeepFrame)
             sprite_->SetFrame(block.p1lo());
-        Align(static_cast<Side>(block.p0lo()), block.p1hi() != 0);
+        Align(static_cast<Side>(block.p0), block.p1hi() != 0);
         return true;
     default:
         return false;

@@ -4,9 +4,10 @@
 
 namespace {
 
-// Actors of the second kind meet nobody.
-CMoxActor* AsMeetingActor(CMoxCastMember* member) {
-    return member && member->GetKind() == kActorKind ? dynamic_cast<CMoxActor*>(member) : nullptr;
+// Null for all but an actor of the first kind that has a contact table.
+std::vector<Contact>* ContactsOf(CMoxCastMember* member) {
+    auto* actor = dynamic_cast<CMoxActor*>(member);
+    return actor && actor->GetKind() == kActorKind ? actor->GetContacts() : nullptr;
 }
 
 }  // namespace
@@ -38,24 +39,25 @@ void CMoxDirector::ResolveAllContacts() {
         ResolveContacts(*member);
 }
 
+// The children of a member without a table are passed over with it.
 void CMoxDirector::ResolveContacts(CMoxCastMember& member) {
-    CMoxActor* actor = AsMeetingActor(&member);
-    if (!actor || actor->GetContacts().empty())
+    std::vector<Contact>* contacts = ContactsOf(&member);
+    if (!contacts)
         return;
-    for (auto& [entry, partners] : actor->GetContacts()) {
+    for (auto& [entry, partners] : *contacts) {
         const int module =
-            entry.partnerModule == kOwnModule ? actor->GetModule() : entry.partnerModule;
+            entry.partnerModule == kOwnModule ? member.GetModule() : entry.partnerModule;
         registry_->Lookup(entry.partnerKind, entry.partnerId, module, &partners);
     }
-    for (CMoxCastMember* child : actor->GetChildren())
+    for (CMoxCastMember* child : member.GetChildren())
         ResolveContacts(*child);
 }
 
 bool CMoxDirector::TestContact(CMoxCastMember* actor, int entry, CMoxCastMember*& partner) const {
-    CMoxActor* seeker = AsMeetingActor(actor);
-    if (!seeker || !contactChecks_ || entry < 1 || entry > std::ssize(seeker->GetContacts()))
+    const std::vector<Contact>* contacts = ContactsOf(actor);
+    if (!contacts || !contactChecks_ || entry < 1 || entry > std::ssize(*contacts))
         return false;
-    CMoxCastMember* met = FindPartner(*seeker, seeker->GetContacts()[entry - 1]);
+    CMoxCastMember* met = FindPartner(*actor, (*contacts)[entry - 1]);
     if (met)
         partner = met;
     return met != nullptr;

@@ -22,6 +22,8 @@ void CMoxLayer::RemoveAt(int position) {
         return;
     member->AddDirtyTo(nullptr, &vacated_, false);
     member->ResetDirty(false);
+    if (member->WasShown())
+        vacated_ = Union(vacated_, member->GetShownBounds());
     MemberList::RemoveAt(position);
 }
 

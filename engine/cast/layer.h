@@ -16,7 +16,7 @@ public:
     // By its depth at this moment, and in front of those of equal depth.
     virtual Status AddMember(CMoxCastMember& member);
 
-    // Keeps the member's dirty rectangle for the next CollectDirty that is given a rectangle.
+    // Keeps the area that the member leaves for the next CollectDirty that is given a rectangle.
     void RemoveAt(int position) override;
 
     // Gives a member the depth of the nearest one whose clip region overlaps its own; both must be

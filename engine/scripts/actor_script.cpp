@@ -40,7 +40,8 @@ Status CMoxActorScript::LoadData(int id) {
 }
 
 void CMoxActorScript::MarkStart() {
-    start_ = actor_->GetPosition();
+    if (actor_)
+        start_ = actor_->GetPosition();
 }
 
 void CMoxActorScript::PrepareRule(Rule& rule) {

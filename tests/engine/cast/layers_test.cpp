@@ -71,7 +71,9 @@ TEST_F(LayerTest, DrawFromTheBackAndHitFromTheFront) {
 }
 
 TEST_F(LayerTest, KeepWhatARemovedMemberLeavesUntilARectangleCollectsIt) {
-    layers.RemoveMember(*Add(1, 7, 0), false);
+    CMoxCastMember* still = Add(1, 7, 0);
+    still->ResetDirty(false);
+    layers.RemoveMember(*still, false);
     const UniqueRegion region{CreateRectRgn(0, 0, 0, 0)};
     layers.CollectDirty(region.get(), nullptr);
     Add(1, 20, 0);
