@@ -1,0 +1,32 @@
+#include "bench/support/report.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <sstream>
+
+void Report::Row(const std::string& name, double ratio, double atMost, const std::string& details) {
+    const bool met = ratio <= atMost;
+    failed_ = failed_ || !met;
+    std::printf("%-15s %7s  at most %-5g %-6s  %s\n", name.c_str(), RatioText(ratio).c_str(),
+                atMost, met ? "ok" : "MISSED", details.c_str());
+    std::fflush(stdout);
+}
+
+void Report::Require(bool holds, const std::string& what) {
+    if (holds)
+        return;
+    failed_ = true;
+    std::fprintf(stderr, "Not so: %s\n", what.c_str());
+}
+
+std::string TimeText(Seconds time) {
+    const double microseconds = time.count() * 1e6;
+    return microseconds < 1000 ? RatioText(microseconds) + " us"
+                               : RatioText(microseconds / 1000) + " ms";
+}
+
+std::string RatioText(double ratio) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(ratio < 10 ? 2 : ratio < 100 ? 1 : 0) << ratio;
+    return text.str();
+}

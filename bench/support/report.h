@@ -1,0 +1,25 @@
+// Prints a benchmark's rows, and remembers whether all of them met their targets.
+#pragma once
+
+#include <string>
+
+#include "bench/support/measure.h"
+
+class Report {
+public:
+    // The ratio is of figures measured in this run; the details say what they were.
+    void Row(const std::string& name, double ratio, double atMost, const std::string& details);
+
+    // A figure means nothing when the work that was timed went wrong.
+    void Require(bool holds, const std::string& what);
+
+    // What main returns.
+    int ExitCode() const { return failed_ ? 1 : 0; }
+
+private:
+    bool failed_ = false;
+};
+
+// With three digits and a unit that suits: "12.3 us".
+std::string TimeText(Seconds time);
+std::string RatioText(double ratio);
