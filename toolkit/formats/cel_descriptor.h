@@ -27,6 +27,8 @@ struct CelDescriptor {
     bool compressed = false;  // the image is an LZSS-compressed resource
 
     bool HasMask() const { return maskId >= 1; }
+
+    friend bool operator==(const CelDescriptor&, const CelDescriptor&) = default;
 };
 
 // Nothing when the record is too short.
