@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "toolkit/core/port.h"
 #include "toolkit/graphics/geometry.h"
 
 int CMoxCanvas::MoveTo(int h, int v) {

@@ -8,10 +8,10 @@
 #include "platform/formats/byte_reader.h"
 #include "platform/win32/gdi_types.h"
 #include "platform/win32/pinned.h"
+#include "toolkit/core/port.h"
 #include "toolkit/core/status.h"
 
 class CMoxPalette;
-class CMoxPort;
 
 class CMoxCanvas : Pinned {
 public:

@@ -1,6 +1,5 @@
 #include "toolkit/graphics/offscreen_canvas.h"
 
-#include "toolkit/core/port.h"
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/dib_conversion.h"
 #include "toolkit/gdi/palette.h"

@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "toolkit/core/port.h"
 #include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/palette.h"
@@ -23,8 +22,6 @@ private:
     std::optional<WindowDC> borrowed_;
     HDC dc_;
 };
-
-CMoxWindowCanvas::CMoxWindowCanvas() = default;
 
 CMoxWindowCanvas::CMoxWindowCanvas(HWND window, CMoxPalette* palette)
     : port_(std::make_unique<CMoxPort>(nullptr, PortFlags::RealizePalette)),
@@ -113,7 +110,7 @@ void CMoxWindowCanvas::EndDrawing() {
     if (!savedPorts_.empty())
         return;
     FinishDC();
-    CMoxCanvas::SetDrawingFlag(false);
+    SetDrawingFlag(false);
 }
 
 bool CMoxWindowCanvas::RealizesPalette() const {

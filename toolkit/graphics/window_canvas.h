@@ -33,7 +33,7 @@ public:
 
 protected:
     // Without a port, until a subclass has made its pixels.
-    CMoxWindowCanvas();
+    CMoxWindowCanvas() = default;
 
     RECT ToDevice(const RECT& rect) const { return Moved(rect, -rect_.left, -rect_.top); }
 
