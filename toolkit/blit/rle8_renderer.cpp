@@ -11,6 +11,13 @@ int PaddedWidth(const BITMAPINFOHEADER& header) {
     return static_cast<int>(std::clamp<std::int64_t>(width, 0, std::numeric_limits<int>::max()));
 }
 
+// Where the image begins on the target along one axis, when its pixel `from` is put at `to`. What
+// lies before the target's edge is cut off; a `from` that is then still negative counts as 0.
+std::int64_t ImageOrigin(std::int64_t to, std::int64_t from) {
+    const std::int64_t cut = std::max<std::int64_t>(-to, 0);
+    return to + cut - std::max<std::int64_t>(from + cut, 0);
+}
+
 // The part of the source's `area` that lands inside the target's `box`, when the source's origin
 // lies at (dx, dy) on the target.
 RECT PartLandingIn(const RECT& box, const RECT& area, std::int64_t dx, std::int64_t dy) {
@@ -48,14 +55,8 @@ bool DrawRle8(const BlitTarget& target, POINT to, const BlitSource& source, cons
     if (target.header.biBitCount != 8 || !HoldsRows(target.header, target.bits))
         return true;
 
-    // A corner of `from` that lies outside the image, and is not cut off by the target's edge,
-    // moves to the image's edge.
-    const std::int64_t dx =
-        std::max<std::int64_t>(to.x, 0) -
-        std::max<std::int64_t>(std::int64_t{from.left} - std::min<LONG>(to.x, 0), 0);
-    const std::int64_t dy =
-        std::max<std::int64_t>(to.y, 0) -
-        std::max<std::int64_t>(std::int64_t{from.top} - std::min<LONG>(to.y, 0), 0);
+    const std::int64_t dx = ImageOrigin(to.x, from.left);
+    const std::int64_t dy = ImageOrigin(to.y, from.top);
     const int lines = source.header.biHeight;
     const RECT area = Intersection(from, {0, 0, PaddedWidth(source.header), lines});
     const RECT targetImage{0, 0, target.header.biWidth, target.header.biHeight};
