@@ -8,7 +8,7 @@
 #include "platform/win32/scopes.h"
 #include "toolkit/core/res_file_selector.h"
 #include "toolkit/core/ticks.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 

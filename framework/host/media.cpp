@@ -7,7 +7,7 @@
 #include "framework/host/throw_status.h"
 #include "toolkit/core/port.h"
 #include "toolkit/core/res_file.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 #include "toolkit/sound/sound_manager.h"
 
 CMoxMedia::CMoxMedia() = default;

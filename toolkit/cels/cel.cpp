@@ -4,9 +4,9 @@
 #include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/dib_conversion.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/graphics/mirror.h"
 #include "toolkit/graphics/offscreen_canvas.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 

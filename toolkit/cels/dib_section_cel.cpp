@@ -1,9 +1,9 @@
 #include "toolkit/cels/dib_section_cel.h"
 
 #include "toolkit/gdi/bitmaps.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/gdi/palette_handles.h"
 #include "toolkit/graphics/dib_canvas.h"
+#include "toolkit/graphics/palette.h"
 
 Status CMoxDibSectionCel::CreateFromDdb(UniqueBitmap bitmap, UniqueBitmap mask, CelStage* stage) {
     if (!stage)

@@ -7,10 +7,10 @@
 #include "toolkit/core/resource.h"
 #include "toolkit/gdi/dib_conversion.h"
 #include "toolkit/gdi/dib_header.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/gdi/remapping.h"
 #include "toolkit/graphics/canvas.h"
 #include "toolkit/graphics/mirror.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 

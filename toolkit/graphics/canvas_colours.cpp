@@ -1,10 +1,10 @@
 #include "toolkit/graphics/canvas_colours.h"
 
 #include "toolkit/core/port.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/gdi/palette_handles.h"
 #include "toolkit/gdi/remapping.h"
 #include "toolkit/graphics/canvas.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 

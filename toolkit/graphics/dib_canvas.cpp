@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "toolkit/blit/port_blit.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 Status CMoxDibCanvas::Create(const RECT& rect, CMoxPalette* palette, int bitCount) {
     port_.reset();

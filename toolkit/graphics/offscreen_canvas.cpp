@@ -2,7 +2,7 @@
 
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/dib_conversion.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 Status CMoxOffscreenCanvas::Create(const RECT& rect, CMoxPalette* palette, int depth) {
     SetPalette(palette);

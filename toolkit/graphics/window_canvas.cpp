@@ -5,7 +5,7 @@
 
 #include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/gdi/bitmaps.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 // The port's device context or, when it has none, the window's for the length of one call.
 class CMoxWindowCanvas::BorrowedDC {

@@ -11,7 +11,7 @@
 #include "tests/support/toolkit/canvas_pixels.h"
 #include "tests/support/toolkit/toolkit_fixture.h"
 #include "toolkit/core/ticks.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 class StageFixture : public ToolkitFixture {
 protected:

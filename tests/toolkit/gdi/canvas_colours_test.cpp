@@ -5,10 +5,10 @@
 #include "tests/support/toolkit/pictures.h"
 #include "tests/support/toolkit/toolkit_fixture.h"
 #include "toolkit/core/port.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/gdi/palette_handles.h"
 #include "toolkit/graphics/dib_canvas.h"
 #include "toolkit/graphics/offscreen_canvas.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The Palette tests run on both screens, TrueColourScreen and PaletteScreen each on their own.
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 #include <algorithm>
 
