@@ -1,6 +1,7 @@
 // Finds chunks in a RIFF file, the container of sounds and palettes.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/formats/byte_reader.h"
@@ -13,33 +14,24 @@ constexpr std::uint32_t FourCC(const char (&code)[5]) {
     return value;
 }
 
-struct RiffChunk {
-    ByteView content;
-    bool whole = false;  // Otherwise the file ends inside it, and it has no content.
+// A file that need not be in memory.
+struct RiffFile {
+    std::size_t size = 0;
+
+    // Gives `count` bytes from an offset, or as many as it can. They last until the next call. It
+    // is asked for none beyond the file's size.
+    std::function<ByteView(std::size_t offset, std::size_t count)> read;
 };
 
-// The first chunk with this id. There is none when the file is not of the given form, or when a
-// chunk before it runs past the file's end.
-inline std::optional<RiffChunk> LocateRiffChunk(ByteView file, std::uint32_t form,
-                                                std::uint32_t id) {
-    ByteReader reader{file};
-    const std::uint32_t magic = reader.U32();
-    reader.Skip(4);  // The form's size, which recording programs often get wrong.
-    if (magic != FourCC("RIFF") || reader.U32() != form)
-        return std::nullopt;
+// Where a chunk's content lies.
+struct RiffChunk {
+    std::size_t offset = 0;
+    std::size_t size = 0;   // Of the part that lies within the file.
+    bool cutShort = false;  // The file ends before the chunk does.
+};
 
-    while (reader.Ok()) {
-        const std::uint32_t chunkId = reader.U32();
-        const ByteView content = reader.Take(reader.U32());
-        if (chunkId == id)
-            return RiffChunk{content, reader.Ok()};
-        reader.Skip(content.size() % 2);  // Chunks begin at even offsets.
-    }
-    return std::nullopt;
-}
+// It borrows the bytes.
+RiffFile RiffFileOver(ByteView bytes);
 
-// The content of that chunk, when it is whole.
-inline std::optional<ByteView> FindRiffChunk(ByteView file, std::uint32_t form, std::uint32_t id) {
-    const std::optional<RiffChunk> chunk = LocateRiffChunk(file, form, id);
-    return chunk && chunk->whole ? std::optional{chunk->content} : std::nullopt;
-}
+// The first chunk with this id; none when the file is not of the given form. Only headers are read.
+std::optional<RiffChunk> FindRiffChunk(const RiffFile& file, std::uint32_t form, std::uint32_t id);

@@ -3,10 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 
-#include "platform/formats/byte_reader.h"
+#include "platform/formats/riff.h"
 
 // Nothing is recorded faster, so a higher rate in a file is damage.
 constexpr int kMaxSampleRate = 768'000;
@@ -41,12 +40,8 @@ struct WavLayout {
     bool cutShort = false;  // The file ends before its "data" chunk does.
 };
 
-// Gives `count` bytes of a file from an offset, or as many as it can. They last until the next
-// call.
-using FileReader = std::function<ByteView(std::size_t offset, std::size_t count)>;
-
 // Reads no more than the chunks' headers and the format, for a file that is to be streamed.
-std::optional<WavLayout> ReadWavLayout(std::size_t fileSize, const FileReader& read);
+std::optional<WavLayout> ReadWavLayout(const RiffFile& file);
 
 // Refuses a file that is cut short. The result points into the file's bytes.
 std::optional<WavImage> ReadWav(ByteView file);

@@ -10,11 +10,11 @@ std::vector<Bytes> Seeds() {
 }
 
 void Fuzz(ByteView input) {
-    const auto layout = ReadWavLayout(input.size(), [input](std::size_t offset, std::size_t count) {
+    const auto read = [input](std::size_t offset, std::size_t count) {
         Require(offset <= input.size() && count <= input.size() - offset, "reads stay in the file");
         return input.subspan(offset, count);
-    });
-    if (layout) {
+    };
+    if (const auto layout = ReadWavLayout({input.size(), read})) {
         Require(layout->format.IsValid(), "the format is valid");
         Require(layout->size > 0 && layout->size % layout->format.FrameBytes() == 0,
                 "there are whole frames");

@@ -17,12 +17,13 @@ Status ReadRawPalette(ByteView bytes, std::vector<ColorEntry>& entries) {
 }
 
 Status ReadRiffPalette(ByteView file, std::vector<ColorEntry>& entries) {
-    const std::optional<RiffChunk> chunk = LocateRiffChunk(file, FourCC("PAL "), FourCC("data"));
+    const auto chunk = FindRiffChunk(RiffFileOver(file), FourCC("PAL "), FourCC("data"));
     if (!chunk)
         return StatusUnsupported;
-    if (!chunk->whole)
+    if (chunk->cutShort)
         return StatusNoMemory;
-    if (ByteReader{chunk->content}.U16() != kPaletteVersion)
+    const ByteView content = file.subspan(chunk->offset, chunk->size);
+    if (ByteReader{content}.U16() != kPaletteVersion)
         return StatusUnsupported;
-    return ReadRawPalette(chunk->content, entries);
+    return ReadRawPalette(content, entries);
 }

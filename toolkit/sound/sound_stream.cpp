@@ -38,12 +38,13 @@ bool SeekTo(HMMIO file, std::size_t offset) {
 }
 
 std::optional<WavLayout> ReadLayoutOf(HMMIO file) {
-    const LONG size = mmioSeek(file, 0, SEEK_END);
+    const std::size_t size = std::max<LONG>(mmioSeek(file, 0, SEEK_END), 0);
     std::vector<std::uint8_t> buffer;
-    return ReadWavLayout(std::max<LONG>(size, 0), [&](std::size_t offset, std::size_t count) {
+    const auto read = [&](std::size_t offset, std::size_t count) {
         buffer.resize(count);
         return SeekTo(file, offset) ? ReadInto(file, buffer) : ByteView{};
-    });
+    };
+    return ReadWavLayout({size, read});
 }
 
 }  // namespace

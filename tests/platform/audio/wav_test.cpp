@@ -66,9 +66,7 @@ TEST(Wav, RefusesAnImageThatIsCutShortAnywhere) {
 
 TEST(Wav, LaysOutWhatIsLeftOfAFileThatIsCutShort) {
     const Bytes file = WavFile(kStereo16, Bytes(100));
-    const auto layout = ReadWavLayout(44 + 10, [&](std::size_t offset, std::size_t count) {
-        return ByteView{file}.subspan(offset, count);
-    });
+    const auto layout = ReadWavLayout(RiffFileOver(ByteView{file}.first(44 + 10)));
     ASSERT_TRUE(layout);
     EXPECT_EQ(layout->offset, 44U);
     EXPECT_EQ(layout->size, 8U);

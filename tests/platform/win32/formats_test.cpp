@@ -17,16 +17,20 @@ TEST(ByteReader, FailsForGoodAtTheEndOfItsBytes) {
     EXPECT_FALSE(reader.Ok());
 }
 
-TEST(Riff, FindsAChunkBehindAPaddedOneOnlyWhenItIsWhole) {
+TEST(Riff, FindsAChunkBehindAPaddedOneAndTellsWhenItIsCutShort) {
     const Bytes file = Bytes{}.Chunk(
         "RIFF", Bytes{}.Text("WAVE").Chunk("note", Bytes{1, 2, 3}).Chunk("data", Bytes{7, 8}));
-    const auto data = FindRiffChunk(file, FourCC("WAVE"), FourCC("data"));
-    ASSERT_TRUE(data);
-    EXPECT_EQ(Bytes{}.Append(*data), (Bytes{7, 8}));
-    EXPECT_FALSE(FindRiffChunk(file, FourCC("PAL "), FourCC("data")));
+    const std::size_t dataOffset = file.size() - 2;
+    EXPECT_FALSE(FindRiffChunk(RiffFileOver(file), FourCC("PAL "), FourCC("data")));
 
-    for (std::size_t size = 0; size < file.size(); ++size) {
+    for (std::size_t size = 0; size <= file.size(); ++size) {
+        SCOPED_TRACE(size);
         const GuardedBuffer cut{ByteView{file}.first(size)};
-        EXPECT_FALSE(FindRiffChunk(cut.Span(), FourCC("WAVE"), FourCC("data"))) << size;
+        const auto data = FindRiffChunk(RiffFileOver(cut.Span()), FourCC("WAVE"), FourCC("data"));
+        ASSERT_EQ(data.has_value(), size >= dataOffset);
+        if (data) {
+            EXPECT_THAT(*data,
+                        testing::FieldsAre(dataOffset, size - dataOffset, size < file.size()));
+        }
     }
 }
