@@ -50,8 +50,6 @@ public:
             if (const Status status = Grow(); Failed(status))
                 return status;
         }
-        if (count_ >= capacity_)  // A step below 1 makes no room.
-            return StatusNoMemory;
 
         position = std::min(position, count_ + 1);
         std::copy_backward(Slot(position), end(), end() + 1);
@@ -67,7 +65,7 @@ public:
         if (position < count_)
             std::copy(Slot(position + 1), end(), Slot(position));
         --count_;
-        if (count_ + growBy_ < capacity_)
+        if (growBy_ > 0 && count_ + growBy_ < capacity_)
             std::ignore = SetCapacity(capacity_ - growBy_);
     }
 
@@ -112,7 +110,11 @@ public:
         return StatusOk;
     }
 
-    virtual Status Grow() { return SetCapacity(capacity_ + growBy_); }
+    // Fails with a step below 1, which would make no room or even take some away.
+    virtual Status Grow() {
+        return growBy_ > 0 ? SetCapacity(capacity_ + growBy_) : StatusNoMemory;
+    }
+
     virtual void SetGrowBy(std::int16_t step) { growBy_ = step; }
 
     // A locked array refuses inserts and ignores removals. Returns the previous state.

@@ -12,7 +12,7 @@ ByteView LockResourceById(HMODULE module, const char* name, const char* type) {
 }
 
 UniqueGlobal CopyGlobalBlock(HGLOBAL block) {
-    return block ? DuplicateHandle(block) : nullptr;
+    return DuplicateHandle(block);
 }
 
 void CopyBackward(std::uint8_t* destination, const std::uint8_t* source, std::size_t count) {

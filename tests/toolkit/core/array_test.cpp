@@ -75,8 +75,16 @@ TEST(Array, GrowsAndShrinksOneStepAtATime) {
     EXPECT_EQ(letters.Text(), "cdefg");
     letters.RemoveAll();
     EXPECT_EQ(letters.GetCapacity(), 0);
-    letters.SetGrowBy(0);
-    EXPECT_EQ(letters.Append('a'), StatusNoMemory);
+}
+
+TEST(Array, AStepBelowOneLeavesAFullArrayAsItIs) {
+    for (const int step : {0, -2}) {
+        Letters letters{"abc"};
+        letters.SetGrowBy(static_cast<std::int16_t>(step));
+        EXPECT_EQ(letters.Append('d'), StatusNoMemory);
+        EXPECT_EQ(letters.GetCapacity(), 3);
+        EXPECT_EQ(letters.Text(), "abc");
+    }
 }
 
 TEST(Array, RefusesChangesWhileLocked) {

@@ -146,6 +146,10 @@ TEST_F(Cache, UnloadingASoundFreesItsChannelsAndEndsItsLoop) {
     EXPECT_FALSE(manager.ChannelBusy(2));
     EXPECT_TRUE(manager.StartLoop(kTiny, kOwn, 0));
 
+    manager.Unload(kHigh, kOwn);
+    EXPECT_FALSE(manager.ChannelBusy(1));
+    EXPECT_TRUE(manager.ChannelBusy(0)) << "The loop is another sound's";
+
     manager.StopAllClearCache();
     EXPECT_EQ(manager.CacheCount(), 0);
     EXPECT_FALSE(manager.AnyPlaying());
@@ -162,6 +166,17 @@ TEST_F(Cache, LargeSoundsLeaveOnceTheyHavePlayed) {
     ASSERT_TRUE(manager.Play(kHigh, kOwn));
     EXPECT_EQ(manager.CacheCount(), 2);
     EXPECT_TRUE(IsCached(kLow));
+}
+
+TEST_F(Cache, ASoundThatLeavesGivesUpTheChannelThatWasNotYetReaped) {
+    ASSERT_TRUE(manager.Play(kLarge, kOwn, 0));
+    manager.StopChannel(0);
+    manager.PurgeCache();
+    EXPECT_FALSE(IsCached(kLarge));
+    EXPECT_EQ(manager.ActiveCount(), 0);
+
+    int index = -1;
+    EXPECT_EQ(manager.ReserveChannel(index), 0);
 }
 
 TEST_F(Cache, TheLeastRecentlyUsedIdleSoundMakesRoom) {
