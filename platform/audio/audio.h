@@ -26,7 +26,7 @@ void AIL_set_preference(AudioPreference preference, int value);
 
 std::uint32_t AIL_ms_count();
 
-// Has every driver that plays top up its device's queue now. One that does not is left at rest.
+// Wakes every driver that has a sample to play. Starting a sample does that too.
 void AIL_serve();
 
 // The device gets 16 bits if it takes them, and else the format's own. Null when it does not open.

@@ -9,10 +9,11 @@ constexpr int kBlockMs = 10;
 
 // A device reports a block as played somewhat early, and may drop what it still holds when its
 // queue ends. So this many blocks of silence follow the last sound.
-constexpr int kTailBlocks = 8;
+constexpr int kTailBlocks = 12;
 
-// With no block played and no sound started for this long, the device is at rest or has stalled.
-constexpr DWORD kQuietMs = 500;
+// A device that plays no block for this long has gone. One that wakes from standby may take a
+// second.
+constexpr DWORD kStallMs = 2000;
 
 }  // namespace
 
@@ -25,7 +26,7 @@ WaveOutput::~WaveOutput() {
 }
 
 bool WaveOutput::Start() {
-    if (!event_ || !OpenDevice())
+    if (!woken_ || !played_ || !OpenDevice())
         return false;
     try {
         thread_ = std::thread{&WaveOutput::Run, this};
@@ -41,7 +42,7 @@ bool WaveOutput::OpenDevice() {
     const std::size_t frames = std::min<std::size_t>(format.rate * kBlockMs / 1000,
                                                      settings_.maxBlockBytes / format.FrameBytes());
     device_ =
-        WaveDevice::Open(settings_.device, format, std::max<std::size_t>(frames, 1), event_.get());
+        WaveDevice::Open(settings_.device, format, std::max<std::size_t>(frames, 1), played_.get());
     return device_ != nullptr;
 }
 
@@ -49,20 +50,25 @@ void WaveOutput::Run() {
     if (settings_.urgent)
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     do {
-        const bool quiet =
-            WaitForSingleObject(event_.get(), deviceUsed_ ? kQuietMs : INFINITE) == WAIT_TIMEOUT;
-        CollectPlayed();
-        if (!Supply() || (quiet && closing_))
+        if (Queued() == 0)
+            WaitForSingleObject(woken_.get(), INFINITE);
+        else if (WaitForSingleObject(played_.get(), kStallMs) == WAIT_OBJECT_0)
+            CollectPlayed();
+        else
             GiveUpDevice();
-        else if (quiet && Queued() == 0)
-            Rest();
+
+        if (!Supply())
+            GiveUpDevice();
     } while (!closing_ || Queued() > 0);
 }
 
 void WaveOutput::CollectPlayed() {
-    const std::scoped_lock lock{mutex_};
-    while (device_ && device_->TakeBackBlock())
+    while (device_->TakeBackBlock()) {
+        const std::scoped_lock lock{mutex_};
         mixer_.OnBlockHeard();
+    }
+    if (Queued() == 0 && tailLeft_ == 0 && !closing_)
+        Rest();
 }
 
 // False when the device fails.
@@ -76,7 +82,6 @@ bool WaveOutput::Supply() {
 
     const bool ranDry = tailLeft_ > 0;
     queueLength_ = ranDry ? std::min(2 * queueLength_, WaveDevice::kBlockCount) : kShortQueue;
-    deviceUsed_ = true;
 
     // A device that set off with the first block alone would stumble before the second.
     device_->Pause();
@@ -101,23 +106,21 @@ bool WaveOutput::NeedsBlock() {
 
 void WaveOutput::MixInto(std::span<std::uint8_t> block) {
     const std::scoped_lock lock{mutex_};
-    tailLeft_ = mixer_.AnyPlaying() && !closing_ ? kTailBlocks : tailLeft_ - 1;
+    tailLeft_ = mixer_.AnyPlaying() && !closing_ ? kTailBlocks : std::max(tailLeft_ - 1, 0);
     mixer_.Mix(block);
 }
 
-// Some systems, Wine among them, run a timer from a device's first block until it is closed. A
-// device that is opened afresh costs nothing, and is ready at once. Should it not open now, the
-// next sound tries again.
+// Some systems, Wine among them, run a timer from a device's first block until it is closed, and
+// lag further behind once its queue has ended. A device that is opened afresh does neither, and is
+// ready at once. Should it not open now, the next sound tries again.
 void WaveOutput::Rest() {
     device_.reset();
-    deviceUsed_ = false;
     OpenDevice();
 }
 
-// Nobody shall wait for sounds that will never be played.
+// Nobody shall wait for sounds that will never be played. The next sound opens the device anew.
 void WaveOutput::GiveUpDevice() {
     device_.reset();
-    deviceUsed_ = false;
     tailLeft_ = 0;
     const std::scoped_lock lock{mutex_};
     mixer_.Abandon();

@@ -30,7 +30,7 @@ public:
     bool Start();
 
     // Makes the thread look for samples that have begun to play.
-    void Wake() { SetEvent(event_.get()); }
+    void Wake() { SetEvent(woken_.get()); }
 
 private:
     // A sound that starts is heard after the blocks that are queued, so the queue is kept short.
@@ -52,13 +52,17 @@ private:
     Settings settings_;
     Mixer& mixer_;
     std::mutex& mutex_;
-    UniqueHandle event_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+
+    // The thread waits for the first while nothing is queued, and else for the second. So being
+    // woken never hides that the device has stalled.
+    UniqueHandle woken_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    UniqueHandle played_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+
     std::atomic<bool> closing_ = false;
     std::thread thread_;
 
     // Only the thread touches these while it runs.
     std::unique_ptr<WaveDevice> device_;
-    bool deviceUsed_ = false;
     std::size_t queueLength_ = kShortQueue;
-    int tailLeft_ = 0;
+    int tailLeft_ = 0;  // The blocks of silence that are still to follow the last sound.
 };

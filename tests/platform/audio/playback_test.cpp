@@ -3,25 +3,27 @@
 
 #include "platform/audio/audio.h"
 #include "platform/win32/handles.h"
+#include "tests/support/host.h"
 #include "tests/support/sound_recorder.h"
 #include "tests/support/waiting.h"
 #include "tests/support/wav.h"
 
 namespace {
 
-class Playback : public testing::Test {
+class OpenDriver : public testing::Test {
 protected:
-    Playback() { AIL_startup(); }
-    ~Playback() override { AIL_shutdown(); }
+    OpenDriver() { AIL_startup(); }
+    ~OpenDriver() override { AIL_shutdown(); }
 
     void SetUp() override {
         driver.reset(AIL_waveOutOpen(WAVE_MAPPER, kEffectFormat));
         ASSERT_TRUE(driver);
     }
 
-    AudioSample* Start(ByteView image) {
+    AudioSample* Start(ByteView image, int loopCount = 1) {
         AudioSample* const sample = AIL_allocate_sample_handle(driver.get());
         EXPECT_TRUE(AIL_set_sample_file(sample, image));
+        AIL_set_sample_loop_count(sample, loopCount);
         AIL_start_sample(sample);
         return sample;
     }
@@ -32,9 +34,16 @@ protected:
 
     const Bytes low = ToneWav(440, 500);
     const Bytes high = ToneWav(1500, 300, {16, 44'100, 2});
-    SoundRecorder recorder;
     Unique<AudioDriver*, AIL_waveOutClose> driver;
 };
+
+class Playback : public OpenDriver {
+protected:
+    SoundRecorder recorder;
+};
+
+// It takes the sound server's output away, and so has a rig of its own.
+using Unplugging = OpenDriver;
 
 }  // namespace
 
@@ -92,6 +101,21 @@ TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
 
     ASSERT_TRUE(Ends(Start(low)));
     EXPECT_THAT(recorder.Take().ToneMs(440), AboutMs(500));
+}
+
+TEST_F(Unplugging, EndsWhatPlaysAndLeavesTheNextSoundToANewDevice) {
+    AudioSample* const endless = Start(low, kLoopForever);
+    ASSERT_TRUE(SoundRecorder{}.Hears(440));
+    RunOnHost("pactl unload-module module-null-sink");
+    EXPECT_TRUE(WaitUntil([=] {
+        AIL_serve();
+        return AIL_sample_status(endless) == SampleStatus::Done;
+    }));
+
+    RunOnHost("pactl load-module module-null-sink norewinds=1");
+    SoundRecorder recorder;
+    ASSERT_TRUE(Ends(Start(high)));
+    EXPECT_THAT(recorder.Take().ToneMs(1500), AboutMs(300));
 }
 
 TEST(NoDevice, NoDriverOpens) {
