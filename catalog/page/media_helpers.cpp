@@ -7,7 +7,7 @@
 #include "platform/win32/clock.h"
 #include "toolkit/core/res_file.h"
 #include "toolkit/core/resource_types.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "tests/support/waiting.h"
 #include "toolkit/core/port.h"
 #include "toolkit/core/res_file.h"
-#include "toolkit/gdi/palette.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 

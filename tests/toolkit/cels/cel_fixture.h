@@ -6,8 +6,8 @@
 #include "tests/support/toolkit/toolkit_fixture.h"
 #include "toolkit/cels/graphic.h"
 #include "toolkit/gdi/lzss_unpacker.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/gdi/palette_handles.h"
+#include "toolkit/graphics/palette.h"
 
 class CelFixture : public ToolkitFixture, public CelStage {
 public:

@@ -2,11 +2,11 @@
 #include "tests/support/toolkit/toolkit_fixture.h"
 #include "tests/support/waiting.h"
 #include "toolkit/core/port.h"
-#include "toolkit/gdi/palette.h"
 #include "toolkit/gdi/palette_handles.h"
 #include "toolkit/graphics/bitmap_spec.h"
 #include "toolkit/graphics/dib_canvas.h"
 #include "toolkit/graphics/mask_canvas.h"
+#include "toolkit/graphics/palette.h"
 
 namespace {
 
