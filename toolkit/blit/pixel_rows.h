@@ -21,6 +21,7 @@ void StorePixel(std::uint8_t* row, std::size_t x, Pixel pixel) {
 
 template <typename Pixel>
 void CopyRowKeyed(std::uint8_t* to, const std::uint8_t* from, std::size_t count, Pixel key) {
+#pragma GCC unroll 4
     for (std::size_t x = 0; x < count; ++x) {
         const auto pixel = LoadPixel<Pixel>(from, x);
         const auto behind = LoadPixel<Pixel>(to, x);
