@@ -8,7 +8,7 @@
 class CMoxCanvas;
 struct BitmapSpec;
 
-// The stage makes only the first and the last. Any number beyond these asks for no backdrop at all.
+// The stage refuses Area and Picture. Any number beyond these four asks for no backdrop at all.
 enum class BackdropKind {
     StageSource = 0,  // as large as the stage, and a copy of its backdrop source
     Area = 1,

@@ -25,8 +25,7 @@ void CMoxModule::Close() {
 }
 
 void CMoxModule::MakeCurrent() const {
-    if (CMoxResFile* file = GetCurrentResFile())
-        file->SetModule(instance_);
+    SetCurrentResModule(instance_);
 }
 
 Status CMoxPluginModule::ReadInfo() {

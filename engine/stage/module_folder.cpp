@@ -24,11 +24,6 @@ std::string WindowsFolder() {
     return path.data();
 }
 
-void MakeResourcesCurrent(HINSTANCE instance) {
-    if (CMoxResFile* file = GetCurrentResFile())
-        file->SetModule(instance);
-}
-
 }  // namespace
 
 CMoxModuleFolder::CMoxModuleFolder(HINSTANCE defaultInstance, std::string pattern,
@@ -187,7 +182,7 @@ Status CMoxModuleFolder::Select(int id) {
 
 void CMoxModuleFolder::SelectDefault() {
     currentId_ = kDefaultInstanceId;
-    MakeResourcesCurrent(defaultInstance_);
+    SetCurrentResModule(defaultInstance_);
 }
 
 int CMoxModuleFolder::GetIdInUse() const {
@@ -230,5 +225,5 @@ void CMoxModuleFolder::Forget(const CMoxModule& module) {
         currentId_ = kDefaultInstanceId;
     }
     if (CurrentResModule() == module.GetInstance())
-        MakeResourcesCurrent(defaultInstance_);
+        SetCurrentResModule(defaultInstance_);
 }

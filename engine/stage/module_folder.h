@@ -65,11 +65,11 @@ public:
     virtual void SelectDefault();
     virtual int GetCurrentId() const { return currentId_; }
 
-    // That of the module whose resources are current. It differs from the current id once a
+    // The id of the module whose resources are current. It differs from GetCurrentId once a
     // selector has gone back to the module before.
     int GetIdInUse() const;
 
-    // That of the module that Select chose last; null when there is none.
+    // The instance of the module that Select chose last; null when there is none.
     virtual HINSTANCE GetCurrentInstance() const;
 
 private:

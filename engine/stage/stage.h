@@ -46,7 +46,8 @@ public:
     CMoxStage();
     ~CMoxStage() override;
 
-    // These cover all that the setters store, except the options and the transparent index.
+    // These cover all that the setters store, except the options and the transparent index. Until
+    // the first save, the saved state is that of a new stage.
     virtual void SaveState() { saved_ = settings_; }
     virtual void SaveStateAgain() { saved_ = settings_; }
     virtual void RestoreState() { settings_ = saved_; }
@@ -59,7 +60,7 @@ public:
     virtual Status CreateCelCache();
     virtual Status CreateUnpacker();
 
-    // Deletes the backdrop that the stage made before.
+    // Deletes the backdrop that the stage made before, so the new one cannot borrow its canvas.
     virtual Status CreateBackdrop(const BackdropRecord& record, CanvasFlags flags);
 
     // The factories. A failure gives null, also in an out parameter. They read the current resource

@@ -137,8 +137,7 @@ Status CMoxStage::CreateImageInModule(const ImageRecord& record, const DrawMode*
             return status;
     }
     image = CreateImageByKind(record, {}, mode);
-    if (CMoxResFile* file = GetCurrentResFile())
-        file->SetModule(previous);
+    SetCurrentResModule(previous);
     return image ? StatusOk : StatusNoMemory;
 }
 
@@ -208,12 +207,14 @@ std::unique_ptr<CMoxSprite> CMoxStage::CreateSpriteFromResource(int id) {
         return nullptr;
 
     std::unique_ptr<CMoxCelList> list;
-    if (SharesCels())
-        std::ignore = LoadSharedCelList(record.celListId, list);
-    else if (!UsesFixedCelList())
-        list = CreateCelListById(record.celListId);
-    if (!list && !UsesFixedCelList())
-        return nullptr;
+    if (!UsesFixedCelList()) {
+        if (SharesCels())
+            std::ignore = LoadSharedCelList(record.celListId, list);
+        else
+            list = CreateCelListById(record.celListId);
+        if (!list)
+            return nullptr;
+    }
 
     const SpriteInit init{.position = settings_.spriteDefaults.position,
                           .moveInterval = record.moveInterval,

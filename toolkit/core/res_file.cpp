@@ -89,3 +89,8 @@ CMoxResFile* SetCurrentResFile(CMoxResFile* file) {
 HMODULE CurrentResModule() {
     return CurrentResFile.Get() ? CurrentResFile.Get()->GetModule() : nullptr;
 }
+
+void SetCurrentResModule(HMODULE module) {
+    if (CMoxResFile* file = CurrentResFile.Get())
+        file->SetModule(module);
+}

@@ -73,3 +73,6 @@ CMoxResFile* SetCurrentResFile(CMoxResFile* file);
 
 // The module of the current resource file; null when there is none.
 HMODULE CurrentResModule();
+
+// Changes nothing for null, or without a current resource file.
+void SetCurrentResModule(HMODULE module);

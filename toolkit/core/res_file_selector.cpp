@@ -14,7 +14,6 @@ Status CMoxResFileSelector::Select(int moduleId) {
 }
 
 void CMoxResFileSelector::Restore() {
-    if (CMoxResFile* file = GetCurrentResFile())
-        file->SetModule(saved_);
+    SetCurrentResModule(saved_);
     saved_ = nullptr;
 }
