@@ -27,13 +27,21 @@ Status CMoxSharedCelList::FlipAll(FlipAxes axes) {
 
 Status CMoxSharedCelList::PrepareSlice(FlipAxes axes, int ticks, bool& done) {
     done = true;
-    if (!target_)
+    if (!target_ || switched_)
         return StatusOk;
+
+    // Flipping the cels themselves would turn the other users too.
+    if (HasAlternate()) {
+        const Status status = FlipAll(axes);
+        done = switched_ = !Failed(status);
+        return status;
+    }
     cache_->StopOffering(handle_);
     return target_->PrepareSlice(axes, ticks, done);
 }
 
 void CMoxSharedCelList::ResetPrepare() {
+    switched_ = false;
     if (target_)
         target_->ResetPrepare();
 }

@@ -17,6 +17,8 @@ public:
     RECT GetBounds() const override { return target_ ? target_->GetBounds() : RECT{}; }
     Status FlipAll(FlipAxes axes) override;
     bool HasAlternate() const override { return target_ && cache_->HasAlternate(handle_); }
+
+    // With an alternate, the first slice switches to it and is also the last.
     Status PrepareSlice(FlipAxes axes, int ticks, bool& done) override;
     void ResetPrepare() override;
 
@@ -29,4 +31,5 @@ private:
     CMoxCelCache* cache_ = nullptr;
     int handle_ = 0;
     CMoxCelList* target_ = nullptr;
+    bool switched_ = false;  // by PrepareSlice, since the last ResetPrepare
 };

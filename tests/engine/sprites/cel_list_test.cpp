@@ -1,5 +1,6 @@
 #include "engine/sprites/shared_cel_list.h"
 #include "tests/support/engine/stage_fixture.h"
+#include "toolkit/core/res_file_selector.h"
 
 namespace {
 
@@ -176,6 +177,43 @@ TEST_F(CelCache, GivesANewUserUnmirroredCelsWhateverTheFirstHasDone) {
             EXPECT_EQ(Looks(*second), kMirrored);
         }
     }
+}
+
+TEST_F(CelCache, TurnsOnlyTheUserThatSlicesWhenAnotherHasJoined) {
+    const auto first = NewUser();
+    first->ResetPrepare();
+    const auto second = NewUser();
+
+    EXPECT_TRUE(Slice(*first));
+    EXPECT_TRUE(Slice(*first));
+    EXPECT_EQ(Looks(*first), kMirrored);
+    EXPECT_EQ(Looks(*second), kPlain);
+
+    first->ResetPrepare();
+    EXPECT_TRUE(Slice(*first));
+    EXPECT_EQ(first->GetCel(0), second->GetCel(0));
+}
+
+TEST_F(CelCache, LetsALoneUserTurnBackAndForthInSlices) {
+    const auto user = NewUser();
+    for (const Picture& expected : {kMirrored, kPlain}) {
+        user->ResetPrepare();
+        EXPECT_FALSE(Slice(*user));
+        EXPECT_TRUE(Slice(*user, 1));
+        EXPECT_EQ(Looks(*user), expected);
+    }
+}
+
+TEST_F(CelCache, CountsNoUserWhoseAlternateFailsToLoad) {
+    auto first = NewUser();
+    const CelListRecord broken{.celIds = {999}};
+    int handle = 0;
+    EXPECT_EQ(Cache().Acquire(kListId, kCurrentModule, &broken, handle), StatusNoMemory);
+    EXPECT_FALSE(first->HasAlternate());
+    EXPECT_EQ(Looks(*first), kPlain);
+
+    first.reset();
+    EXPECT_EQ(Cache().FindEntry(kListId, kCurrentModule), -1);
 }
 
 TEST_F(CelCache, WithoutAlternatesAllUsersTurnWithTheirOneList) {
