@@ -18,6 +18,13 @@ namespace {
 // The drawing mode of the list that is made up for a single cel.
 constexpr int kSingleCelMode = 1;
 
+// A cel and a cel list may have the same id, so the cel cache knows such a list by a number beyond
+// all resource ids.
+int SingleCelListId(int celId) {
+    constexpr int kBeyondResourceIds = 0x10000;
+    return kBeyondResourceIds + static_cast<std::uint16_t>(celId);
+}
+
 // Makes an object, sets it up with one of its operations, and hands it out only when that succeeds.
 template <typename Made, typename Base, typename SetUp, typename... Arguments>
 Status Make(std::unique_ptr<Base>& out, SetUp setUp, Arguments&&... arguments) {
@@ -235,7 +242,7 @@ Status CMoxStage::CreateSpriteFromCelId(SpriteKind kind, int celId, CelKind celK
         .mode = kSingleCelMode,
         .celIds = {celId},
     };
-    return CreateSpriteFromCelList(kind, celId, &record, sprite);
+    return CreateSpriteFromCelList(kind, SingleCelListId(celId), &record, sprite);
 }
 
 Status CMoxStage::CreateSpriteFromCelList(SpriteKind kind, int id, const CelListRecord* record,

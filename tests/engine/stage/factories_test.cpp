@@ -176,6 +176,22 @@ TEST_F(Factories, MakeASpriteOfOneCel) {
     EXPECT_EQ(stage.CreateSpriteFromCelId({}, 8, kKindOfDescriptor, sprite), StatusNoMemory);
 }
 
+TEST_F(Factories, ShareACelApartFromTheCelListOfTheSameId) {
+    AddCel(resources, 9, Shape({"G"}));
+    AddSprite(resources, 9, {Shape({"R"})});
+    LoadResources();
+    ASSERT_EQ(stage.CreateCelCache(), StatusOk);
+    stage.SetShareCels(true);
+
+    const auto ofList = stage.CreateSpriteFromResource(9);
+    std::unique_ptr<CMoxSprite> ofCel[2];
+    for (auto& sprite : ofCel)
+        ASSERT_EQ(stage.CreateSpriteFromCelId({}, 9, kKindOfDescriptor, sprite), StatusOk);
+    EXPECT_EQ(LookOf(ofList->GetCel()), Picture{"R"});
+    EXPECT_EQ(LookOf(ofCel[0]->GetCel()), Picture{"G"});
+    EXPECT_EQ(ofCel[0]->GetCel(), ofCel[1]->GetCel());
+}
+
 // Modules 1 and 2 each hold cel list 1, with cel 100 in a colour of their own.
 class FactoriesWithModules : public StageFixture {
 protected:
