@@ -43,10 +43,11 @@ Status CMoxSprite::Init(CMoxCelList* celList, const SpriteInit* init, CMoxStage*
     frameInterval_ = init->frameInterval;
     parameter_ = init->parameter;
 
-    SetCel(celList->GetCel(0));
+    ShowFrame(0);
     lastFrame_ = std::max(celList->GetCount() - 1, 0);
-    rangeLast_ = lastFrame_;
+    CMoxSprite::SetFrameRange(0, lastFrame_, 1);
 
+    clipRegion_ = nullptr;
     dirtyRegion_.reset(CreateRectRgn(0, 0, 0, 0));
     scratchRegion_.reset(CreateRectRgn(0, 0, 0, 0));
     backdropId_ = stage->RegisterWithBackdrop(*this);

@@ -117,6 +117,19 @@ TEST_F(Sprite, KeepsToTheFramesAndModesThatExist) {
     EXPECT_EQ(Play(*sprite, 2), "43");
 }
 
+TEST_F(Sprite, StartsOverOnTheWholeListWhenInitialisedAgain) {
+    AddCelList(resources, 2, NumberedCels(3));
+    const auto sprite = SpriteOf(NumberedCels(6));
+    sprite->SetFrameRange(4, 5, 3);
+    EXPECT_EQ(Play(*sprite, 2), "45");
+
+    const auto shorter = stage.CreateCelListById(2);
+    const SpriteInit init;
+    EXPECT_EQ(sprite->Init(nullptr, &init, &stage), StatusUnsupported);
+    ASSERT_EQ(sprite->Init(shorter.get(), &init, &stage), StatusOk);
+    EXPECT_EQ(Play(*sprite, 4), "12!01");
+}
+
 TEST_F(Sprite, IsDueOnlyAfterMoreThanItsInterval) {
     const auto sprite = SpriteOf(NumberedCels(2), {.moveInterval = 5, .frameInterval = 2});
     sprite->SetFrame(0);
