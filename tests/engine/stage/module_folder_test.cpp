@@ -95,6 +95,21 @@ TEST_F(ModuleFolder, AddModuleSaysWhyItRefusesALibraryAndUnloadsIt) {
     EXPECT_THAT(Names(), ElementsAre("First"));
 }
 
+TEST_F(ModuleFolder, APlainFolderTakesOneLibraryAsModuleZero) {
+    const std::string path = AddPlugin(R"(MODULES\A.DLL)", 1, "One");
+    AddPlugin(R"(MODULES\B.DLL)", 2, "Two");
+    CMoxModuleFolder plain{program, "*.DLL", files.Path("MODULES")};
+    EXPECT_EQ(plain.AddModule("A.DLL", nullptr), StatusOk);
+    EXPECT_EQ(plain.AddModule("B.DLL", nullptr), StatusDuplicateModule);
+    ASSERT_EQ(plain.Select(0), StatusOk);
+    EXPECT_EQ(CurrentNote(), "One");
+
+    plain.SelectDefault();
+    plain.GetAt(1)->Close();
+    EXPECT_FALSE(IsLoaded(path));
+    EXPECT_EQ(plain.GetInstance(0), nullptr);
+}
+
 TEST_F(ModuleFolder, SelectSwitchesTheCurrentResources) {
     AddPlugin(R"(MODULES\A.DLL)", 1, "One");
     AddPlugin(R"(MODULES\B.DLL)", 2, "Two");

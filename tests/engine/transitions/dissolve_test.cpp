@@ -94,6 +94,13 @@ TEST_F(Dissolve, EndsWhateverItsStepsAndDivisors) {
     }
 }
 
+TEST_F(Dissolve, ThatLacksAWorkCanvasFailsAndThenDrawsNothing) {
+    ASSERT_EQ(Start({0, 0, 5, 3}, 2), StatusOk);
+    EXPECT_EQ(dissolve.SetupDissolve({.canvas = source.get()}, 2, nullptr, 1, 1),
+              StatusUnsupported);
+    EXPECT_THAT(Run(), ElementsAre(0));
+}
+
 TEST_F(Dissolve, RoundsItsMaskUpToPowersOfTwo) {
     ASSERT_EQ(dissolve.Prepare({100, 100, 740, 580}), StatusOk);
     EXPECT_EQ(dissolve.RemainingPixels(), 1024 * 512 - 1);
