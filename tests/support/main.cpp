@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include <gmock/gmock.h>
@@ -5,6 +6,12 @@
 #include "platform/win32/win32.h"
 
 namespace {
+
+// With no clean-up, which could wait for ever on what the failed test has left running.
+void EndAtOnce() {
+    std::fflush(stdout);
+    TerminateProcess(GetCurrentProcess(), 3);
+}
 
 // Windows lets a window procedure or GoogleTest swallow a crash. This sees it first.
 LONG CALLBACK EndOnCrash(EXCEPTION_POINTERS* exception) {
@@ -22,8 +29,7 @@ LONG CALLBACK EndOnCrash(EXCEPTION_POINTERS* exception) {
 
     std::printf("Crashed with exception %08lx at %p\n", record.ExceptionCode,
                 record.ExceptionAddress);
-    std::fflush(stdout);
-    TerminateProcess(GetCurrentProcess(), 3);
+    EndAtOnce();
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
@@ -31,6 +37,7 @@ LONG CALLBACK EndOnCrash(EXCEPTION_POINTERS* exception) {
 
 int main(int argc, char** argv) {
     AddVectoredExceptionHandler(1, EndOnCrash);
+    std::signal(SIGABRT, [](int) { EndAtOnce(); });
     GTEST_FLAG_SET(catch_exceptions, false);
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();

@@ -1,4 +1,7 @@
 // The other suites rely on these parts of the test rig to notice their faults.
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -44,4 +47,9 @@ TEST(Rig, MovesTheRealMouse) {
     GetCursorPos(&cursor);
     EXPECT_EQ(cursor.x, 123);
     EXPECT_EQ(cursor.y, 45);
+}
+
+TEST(Rig, AFailedAssertionOfTheStandardLibraryEndsTheTest) {
+    const std::vector<int> empty;
+    EXPECT_EXIT(std::ignore = empty.front(), testing::ExitedWithCode(3), "");
 }
