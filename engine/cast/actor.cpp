@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/cast/deletion_hold.h"
 #include "engine/cast/member_states.h"
 #include "engine/core/random.h"
 
@@ -24,7 +25,7 @@ Status CMoxActor::Update() {
 
 void CMoxActor::UpdateChildren() {
     CMoxCastMember::UpdateChildren();
-    if (CMoxActorScript::IsAnyRunning())
+    if (DeletionHold::InForce())
         return;
     for (auto& child : ownChildren_) {
         if (!child->IsDiscarded())

@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/cast/box_geometry.h"
 #include "engine/cast/cast_member.h"
 #include "engine/cast/contact.h"
+#include "engine/core/owned_list.h"
 #include "engine/scripts/actor_script.h"
 #include "engine/scripts/sequence_list.h"
 
@@ -91,7 +91,7 @@ private:
     ActorDefinition definition_;
     CMoxActorScript script_;
     CMoxSequenceList sequences_;
-    std::vector<std::unique_ptr<CMoxCastMember>> ownChildren_;
+    OwnedList<CMoxCastMember> ownChildren_;
     std::optional<std::vector<Contact>> contacts_;
     MemberRef contactPartner_;
 

@@ -35,8 +35,7 @@ Status CMoxActor::Load(const ObjectTemplate& record, CMoxStage* stage) {
     celExtent_ = sprite_->GetCelExtent();
     leaveWhenOffStage_ = true;
     startsActive_ = definition_.startsActive;
-    depthOffset_ =
-        record.depthOffset == kFromDefinition ? definition_.depthOffset : record.depthOffset;
+    depthOffset_ = record.DepthOffsetOr(definition_.depthOffset);
     return StatusOk;
 }
 

@@ -4,18 +4,13 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/cast/deletion_hold.h"
 #include "engine/cast/member_states.h"
-#include "engine/scripts/actor_script.h"
 #include "toolkit/cels/graphic.h"
 #include "toolkit/core/ticks.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace {
-
-Side Opposite(Side side) {
-    constexpr int kSideCount = 4;
-    return static_cast<Side>((static_cast<int>(side) + kSideCount / 2) % kSideCount);
-}
 
 Point RegistrationOf(const CMoxSprite& sprite) {
     const CMoxGraphic* cel = sprite.GetCel();
@@ -76,7 +71,7 @@ Status CMoxCastMember::Update() {
     std::ignore = CMoxStateMachine::Update();
     if (CMoxCastMember* linked = linked_.get())
         std::ignore = linked->Update();
-    if (ownedLinked_ && ownedLinked_->IsDiscarded() && !CMoxActorScript::IsAnyRunning())
+    if (ownedLinked_ && ownedLinked_->IsDiscarded() && !DeletionHold::InForce())
         ownedLinked_.reset();
     return StatusOk;
 }
@@ -141,22 +136,13 @@ Status CMoxCastMember::Step() {
 }
 
 void CMoxCastMember::Align(Side side, bool followFacing) {
-    const bool horizontal = side == Side::Left || side == Side::Right;
-    if (!horizontal && side != Side::Top && side != Side::Bottom)
-        return;
-    if (followFacing && (horizontal ? horizontalFacing_ : verticalFacing_) < 0)
-        side = Opposite(side);
-
     const RECT bounds = GetBounds();
-    switch (side) {
-    case Side::Left:
-        return sprite_->MoveBy(box_.left - bounds.right, 0);
-    case Side::Top:
-        return sprite_->MoveBy(0, box_.top - bounds.bottom);
-    case Side::Right:
-        return sprite_->MoveBy(box_.right - bounds.left, 0);
-    case Side::Bottom:
-        return sprite_->MoveBy(0, box_.bottom - bounds.top);
+    if (side == Side::Left || side == Side::Right) {
+        const bool left = (side == Side::Left) != (followFacing && horizontalFacing_ < 0);
+        sprite_->MoveBy(left ? box_.left - bounds.right : box_.right - bounds.left, 0);
+    } else if (side == Side::Top || side == Side::Bottom) {
+        const bool top = (side == Side::Top) != (followFacing && verticalFacing_ < 0);
+        sprite_->MoveBy(0, top ? box_.top - bounds.bottom : box_.bottom - bounds.top);
     }
 }
 
@@ -203,7 +189,8 @@ void CMoxCastMember::Show(bool withChildren) {
 }
 
 void CMoxCastMember::Hide(bool withChildren) {
-    sprite_->Hide();
+    if (sprite_)
+        sprite_->Hide();
     if (CommandBlock block; withChildren)
         std::ignore = CommandChildren(CommandCode::Hide, block);
     if (CMoxCastMember* linked = linked_.get())
@@ -269,7 +256,8 @@ void CMoxCastMember::SetDirtyMode(DirtyMode mode) {
 }
 
 void CMoxCastMember::AddDirtyTo(HRGN region, RECT* rect, bool withChildren) {
-    sprite_->AddDirtyTo(region, rect);
+    if (sprite_)
+        sprite_->AddDirtyTo(region, rect);
     if (withChildren) {
         for (CMoxCastMember* child : GetChildren())
             child->AddDirtyTo(region, rect, true);
@@ -279,7 +267,8 @@ void CMoxCastMember::AddDirtyTo(HRGN region, RECT* rect, bool withChildren) {
 }
 
 void CMoxCastMember::ResetDirty(bool withChildren) {
-    sprite_->ResetDirty();
+    if (sprite_)
+        sprite_->ResetDirty();
     if (withChildren) {
         for (CMoxCastMember* child : GetChildren())
             child->ResetDirty(true);
@@ -340,6 +329,7 @@ void CMoxCastMember::UpdateChildren() {
 }
 
 Status CMoxCastMember::CommandChildren(CommandCode code, CommandBlock& block) {
+    const DeletionHold hold;
     for (CMoxCastMember* child : GetChildren()) {
         if (const Status status = child->HandleCommand(code, block); Failed(status))
             return status;

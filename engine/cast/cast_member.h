@@ -24,7 +24,8 @@ enum class TurnKind { Toggle, OnlyUnmirror, OnlyMirror };
 
 enum class Side { Left, Top, Right, Bottom };
 
-// A member needs a sprite before it is driven. Only what says otherwise works without one.
+// A member needs a sprite before it is driven. Without one it can be hidden, taken out of a cast
+// and deleted, and beyond that only what says so works.
 class CMoxCastMember : public CMoxStateMachine {
 public:
     CMoxCastMember();
@@ -130,7 +131,7 @@ public:
     virtual void Show(bool withChildren);
     virtual void Hide(bool withChildren);
     virtual bool IsVisible() const { return sprite_->IsVisible(); }
-    virtual bool WasShown() const { return sprite_->WasShown(); }
+    virtual bool WasShown() const { return sprite_ && sprite_->WasShown(); }
 
     // These two also work without a sprite.
     virtual HBITMAP GetMask(WhichState which) const;

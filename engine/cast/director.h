@@ -1,16 +1,16 @@
 // Runs a cast. It makes the members from a cast list, lets those that wait enter in turn, updates
 // and draws the active ones, tests their contacts, and may follow a script of its own.
 //
-// A script can have its own actor deleted. So a member that goes while an actor's script is running
-// leaves the cast at once, and is destroyed when the update is over.
+// A member that is deleted during a DeletionHold, as by its own script, is retired: it leaves the
+// cast at once, and is destroyed when the update is over.
 #pragma once
 
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include "engine/cast/layer_list.h"
 #include "engine/cast/object_registry.h"
+#include "engine/core/owned_list.h"
 #include "engine/formats/cast_list.h"
 #include "engine/scripts/director_script.h"
 #include "toolkit/core/res_file_selector.h"
@@ -76,7 +76,7 @@ public:
 
     // Props are not counted among these. Positions start at 1.
     virtual int MemberCount() const { return static_cast<int>(members_.size()); }
-    virtual CMoxCastMember* GetMember(int position) const;
+    virtual CMoxCastMember* GetMember(int position) const { return ObjectAt(members_, position); }
 
     // kActorKind searches all members but the props, and kRangeMemberKind those.
     virtual CMoxCastMember* FindMember(int kind, int id, int module) const;
@@ -123,7 +123,7 @@ public:
     virtual void HideRangeMembers();
 
 private:
-    using OwnMembers = std::vector<std::unique_ptr<CMoxCastMember>>;
+    using OwnMembers = OwnedList<CMoxCastMember>;
 
     // The tick budget of a slice that nobody has given one.
     static constexpr int kSliceTicks = 60;
@@ -141,6 +141,7 @@ private:
     Status AddProp(std::unique_ptr<CMoxCastMember> member);
     std::unique_ptr<CMoxCastMember> TakeOut(CMoxCastMember& member);
     void Unlist(CMoxCastMember& member);
+    bool DeleteDiscarded();
     void DestroyRetired();
 
     // Members can change the list. Those that they add behind its old end are not visited.

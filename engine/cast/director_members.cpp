@@ -3,9 +3,9 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/cast/deletion_hold.h"
 #include "engine/cast/director.h"
 #include "engine/cast/range_member.h"
-#include "engine/scripts/actor_script.h"
 #include "engine/sprites/backdrop.h"
 #include "engine/stage/stage.h"
 
@@ -98,12 +98,8 @@ void CMoxDirector::Unlist(CMoxCastMember& member) {
 }
 
 void CMoxDirector::DestroyRetired() {
-    if (!CMoxActorScript::IsAnyRunning())
+    if (!DeletionHold::InForce())
         retired_.clear();
-}
-
-CMoxCastMember* CMoxDirector::GetMember(int position) const {
-    return position >= 1 && position <= MemberCount() ? members_[position - 1].get() : nullptr;
 }
 
 CMoxCastMember* CMoxDirector::FindMember(int kind, int id, int module) const {
@@ -144,25 +140,29 @@ Status CMoxDirector::Activate(CMoxCastMember& member) {
 }
 
 Status CMoxDirector::UpdateActive() {
-    std::vector<MemberRef> discarded;
-    ForEachActive([&discarded](CMoxCastMember& member) {
-        std::ignore = member.Update();
-        if (member.IsDiscarded())
-            discarded.emplace_back(&member);
-    });
-    for (const MemberRef& member : discarded) {
-        if (member.get())
-            DeleteMember(*member.get());
-    }
+    ForEachActive([](CMoxCastMember& member) { std::ignore = member.Update(); });
     DestroyRetired();
 
-    bool anyLeft = !discarded.empty();
+    bool anyLeft = DeleteDiscarded();
     while (RemoveFinished())
         anyLeft = true;
     return anyLeft && autoRefill_ ? FillCast() : StatusOk;
 }
 
+// Waiting members too, since a partner can command their update.
+bool CMoxDirector::DeleteDiscarded() {
+    bool found = false;
+    for (int position = MemberCount(); position >= 1; --position) {
+        if (CMoxCastMember* member = GetMember(position); member && member->IsDiscarded()) {
+            DeleteMember(*member);
+            found = true;
+        }
+    }
+    return found;
+}
+
 void CMoxDirector::CommandActive(CommandCode code, CommandBlock& block) {
+    const DeletionHold hold;
     ForEachActive([&](CMoxCastMember& member) { std::ignore = member.HandleCommand(code, block); });
 }
 

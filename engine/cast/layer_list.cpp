@@ -22,10 +22,6 @@ Status CMoxLayerList::Init(DirtyMode dirtyMode) {
     return AddLayer(0);
 }
 
-CMoxLayer* CMoxLayerList::GetAt(int position) const {
-    return position >= 1 && position <= GetCount() ? layers_[position - 1].get() : nullptr;
-}
-
 Status CMoxLayerList::AddLayer(int key) {
     if (FindLayer(key))
         return StatusDuplicate;

@@ -1,10 +1,8 @@
 // The drawing order of everything on the stage: layers by ascending key, from back to front.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/cast/layer.h"
+#include "engine/core/owned_list.h"
 
 class CMoxLayerList : Pinned {
 public:
@@ -19,7 +17,7 @@ public:
     int GetCount() const { return static_cast<int>(layers_.size()); }
 
     // Counted from 1; null outside the list.
-    CMoxLayer* GetAt(int position) const;
+    CMoxLayer* GetAt(int position) const { return ObjectAt(layers_, position); }
 
     virtual Status AddLayer(int key);
     virtual void DeleteLayer(CMoxLayer& layer);
@@ -47,6 +45,6 @@ public:
     virtual void RedrawAll();
 
 private:
-    std::vector<std::unique_ptr<CMoxLayer>> layers_;
+    OwnedList<CMoxLayer> layers_;
     DirtyMode dirtyMode_ = DirtyMode::Rectangle;
 };

@@ -8,9 +8,10 @@ Status CMoxObjectRegistry::Register(const CMoxCastMember& member) {
     const int kind = member.GetKind();
     const int id = member.GetDefinitionId();
     const int module = member.GetModule();
-    if (Find(kind, id, module) == kNotFound)
-        entries_.push_back({kind, id, module, std::make_shared<std::vector<RegisteredMember>>()});
-    entries_[Find(kind, id, module) - 1].Edit().push_back({MemberRef{&member}, member.GetBounds()});
+    const int position = Find(kind, id, module);
+    Entry& entry = position == kNotFound ? entries_.emplace_back(Entry{kind, id, module})
+                                         : entries_[position - 1];
+    entry.Edit().push_back({MemberRef{&member}, member.GetBounds()});
     return StatusOk;
 }
 

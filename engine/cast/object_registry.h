@@ -40,7 +40,8 @@ private:
         int kind;
         int id;
         int module;
-        std::shared_ptr<std::vector<RegisteredMember>> members;
+        std::shared_ptr<std::vector<RegisteredMember>> members =
+            std::make_shared<std::vector<RegisteredMember>>();
 
         // Lists that were given out stay as they are.
         std::vector<RegisteredMember>& Edit();

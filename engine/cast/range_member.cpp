@@ -36,8 +36,7 @@ Status CMoxRangeMember::Load(const ObjectTemplate& record, CMoxStage* stage) {
     box_ = stage->GetBounds();
     SetLayer(definition.layer);
     startsActive_ = definition.startsActive;
-    depthOffset_ =
-        record.depthOffset == kFromDefinition ? definition.depthOffset : record.depthOffset;
+    depthOffset_ = record.DepthOffsetOr(definition.depthOffset);
     if (record.direction == kMirroredDirection)
         std::ignore = sprite_->Flip(FlipAxes::Horizontal);
 

@@ -29,6 +29,10 @@ struct ObjectTemplate {
     int depthOffset = kFromDefinition;
     std::array<std::int16_t, 4> parameters{};
 
+    int DepthOffsetOr(int ofDefinition) const {
+        return depthOffset == kFromDefinition ? ofDefinition : depthOffset;
+    }
+
     friend bool operator==(const ObjectTemplate&, const ObjectTemplate&) = default;
 };
 

@@ -15,10 +15,6 @@ public:
     // Distance rules measure from here. Entering a situation does the same.
     void MarkStart();
 
-    // Whether an action of any actor is under way. No member may be destroyed meanwhile, since the
-    // action can have come from it or through it.
-    static bool IsAnyRunning();
-
 protected:
     Status LoadData(int id) override;
     void PrepareRule(Rule& rule) override;

@@ -1,5 +1,6 @@
 // How an actor's script turns its actions into commands.
 #include "engine/cast/actor.h"
+#include "engine/cast/deletion_hold.h"
 #include "engine/core/random.h"
 #include "engine/scripts/actor_script.h"
 
@@ -10,26 +11,11 @@ constexpr int kFromActor = 1;
 constexpr int kFromPartner = 2;
 constexpr int kFromChildBase = 10;  // plus the child's position
 
-class RunningAction : Pinned {
-public:
-    RunningAction() { ++count_; }
-    ~RunningAction() { --count_; }
-
-    static bool Any() { return count_ > 0; }
-
-private:
-    static inline int count_ = 0;
-};
-
 int Jittered(int distance, int jitter) {
     return jitter == 0 ? distance : distance + RandomInRange(0, jitter);
 }
 
 }  // namespace
-
-bool CMoxActorScript::IsAnyRunning() {
-    return RunningAction::Any();
-}
 
 Status CMoxActorScript::DoAction(const Action& action, bool& goOn) {
     CommandBlock block = BlockFor(action);
@@ -41,7 +27,7 @@ Status CMoxActorScript::DoAction(const Action& action, bool& goOn) {
 }
 
 Status CMoxActorScript::Send(const Action& action, CommandBlock& block) {
-    const RunningAction running;
+    const DeletionHold hold;
     if (action.target == CMoxHandler::kToSelf)
         return actor_->HandleCommand(action.code, block);
     if (action.target != Action::kToContactPartner)

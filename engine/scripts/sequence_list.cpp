@@ -28,10 +28,6 @@ void CMoxSequenceList::DeleteAll() {
     current_ = 0;
 }
 
-CMoxSequence* CMoxSequenceList::GetAt(int position) const {
-    return position >= 1 && position <= GetCount() ? sequences_[position - 1].get() : nullptr;
-}
-
 void CMoxSequenceList::Select(int position) {
     if (sequences_.empty())
         return;

@@ -1,9 +1,7 @@
 // The animation sequences of an actor, of which it runs one at a time.
 #pragma once
 
-#include <memory>
-#include <vector>
-
+#include "engine/core/owned_list.h"
 #include "engine/scripts/sequence.h"
 
 class CMoxSequenceList : Pinned {
@@ -21,7 +19,7 @@ public:
     int GetCount() const { return static_cast<int>(sequences_.size()); }
 
     // Counted from 1; null outside the list.
-    CMoxSequence* GetAt(int position) const;
+    CMoxSequence* GetAt(int position) const { return ObjectAt(sequences_, position); }
     CMoxSequence* GetCurrent() const { return GetAt(current_); }
 
     // Starts a sequence. A position outside the list changes nothing.
@@ -34,6 +32,6 @@ public:
 private:
     Status LoadNext(int id, CMoxActor& owner);
 
-    std::vector<std::unique_ptr<CMoxSequence>> sequences_;
+    OwnedList<CMoxSequence> sequences_;
     int current_ = 0;
 };

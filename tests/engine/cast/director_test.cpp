@@ -181,6 +181,62 @@ TEST_F(Director, ADiscardedActorIsDeletedByItsOwnerAfterItsUpdate) {
     EXPECT_EQ(InLayers(), Members{});
 }
 
+TEST_F(Director, AWaitingActorThatIsDiscardedNeverEnters) {
+    director.SetMaxActive(1);
+    Play({ActorAt(1), ActorAt(1)});
+    Send(Actor(2), SetState, kStateDiscarded);
+    Send(Actor(2), Update);
+    Tick();
+    EXPECT_EQ(director.MemberCount(), 1);
+    EXPECT_EQ(director.FirstWaiting(), nullptr);
+}
+
+TEST_F(Director, AFamilyOutlastsACommandToItsChildrenThatDeletesIt) {
+    AddActor(resources, 2, {.children = {ActorAt(1), ActorAt(1)}});
+    Play({ActorAt(2)});
+    const MemberRef parent{&Actor(1)};
+    CommandBlock block;
+    EXPECT_EQ(Actor(1).CommandChildren(Reset, block), StatusOk);
+    EXPECT_EQ(director.MemberCount(), 0);
+    EXPECT_NE(parent.get(), nullptr);
+    Tick();
+    EXPECT_EQ(parent.get(), nullptr);
+}
+
+TEST_F(Director, DropsMembersThatHaveNoSprite) {
+    AddProp(resources, 2, Block(1, 1));
+    const auto addBoth = [this] {
+        Load({PropAt(2)});
+        director.FindMember(kRangeMemberKind, 2, 0)->SetSprite(nullptr);
+        ASSERT_EQ(director.AddMember(std::make_unique<CMoxCastMember>()), StatusOk);
+    };
+    addBoth();
+    ASSERT_EQ(director.Reset(), StatusOk);
+    EXPECT_EQ(InLayers(), Members{});
+
+    // These end with the director.
+    addBoth();
+}
+
+TEST_F(Director, CommandsAndShowsOnlyItsActiveMembersAndCollectsTheirRegions) {
+    director.SetMaxActive(2);
+    Play({ActorAt(1, {0, 0}), ActorAt(1, {0, 50}), ActorAt(1, {0, 25})});
+    director.SetDirtyModeAll(DirtyMode::Region);
+    director.HideAll();
+    EXPECT_FALSE(Actor(2).IsVisible());
+    CommandBlock block{.p0 = PackHalves(0, 10)};
+    director.CommandActive(MoveBy, block);
+    director.ShowAll();
+    EXPECT_FALSE(Actor(3).IsVisible());
+
+    const UniqueRegion dirty{CreateRectRgn(0, 0, 0, 0)};
+    director.CollectDirty(dirty.get(), nullptr);
+    RECT box{};
+    GetRgnBox(dirty.get(), &box);
+    EXPECT_EQ(box, (RECT{0, 0, 60, 20}));
+    EXPECT_FALSE(PtInRegion(dirty.get(), 30, 5));
+}
+
 TEST_F(Director, AnActorCanReplaceTheCastThatItIsIn) {
     resources.Add(kResCastList, 1, Encode(CastList{ActorAt(1)}));
     AddActor(resources, 2,

@@ -64,6 +64,9 @@ TEST_F(Member, AlignsToTheOtherSideWhenItFacesBackAndIsToFollowItsFacing) {
     EXPECT_EQ(member.GetBounds().left, 250);
     member.Align(Side::Top, true);
     EXPECT_EQ(member.GetBounds().bottom, 40);
+    Send(member, TurnVertically);
+    Send(member, Align, static_cast<int>(Side::Top), PackHalves(1, -1));
+    EXPECT_EQ(member.GetBounds().top, 240);
 }
 
 TEST_F(Member, AnswersQuestionsAboutItself) {
@@ -98,6 +101,8 @@ TEST_F(Member, AnimatesByCommandAndCountsItsLoops) {
     EXPECT_EQ(Send(member, Animate), 1);
     EXPECT_EQ(Send(member, GetFrame), 1);
     EXPECT_EQ(member.GetFrameEvents(), 1);
+    Send(member, Align, 0, 2);
+    EXPECT_EQ(Send(member, GetFrame), 2);
 
     Send(member, SetBlend, 30);
     Send(member, SetBlend, -1, 10);
@@ -186,11 +191,40 @@ TEST_F(Member, ALinkedMemberGoesAlongUntilEitherEnds) {
 
     other.reset();
     Tick();
-    other = stage.CreateObject(ActorAt(2));
-    const MemberRef owned{other.get()};
-    member.SetLinked(std::move(other));
+    const auto linkOwned = [&] {
+        other = stage.CreateObject(ActorAt(2));
+        MemberRef owned{other.get()};
+        member.SetLinked(std::move(other));
+        return owned;
+    };
+    const MemberRef discarded = linkOwned();
+    ASSERT_EQ(discarded.get()->SetState(kStateDiscarded), StatusOk);
+    Tick();
+    EXPECT_EQ(discarded.get(), nullptr);
+
+    const MemberRef owned = linkOwned();
     director.DeleteMember(member);
     EXPECT_EQ(owned.get(), nullptr);
+}
+
+TEST_F(Member, AChildThatItsParentDoesNotOwnIsDirtyWithItAndOutlivesIt) {
+    CMoxActor& parent = PlayAlone({});
+    const auto child = stage.CreateObject(ActorAt(1));
+    child->AttachTo(&parent);
+    child->Show(false);
+    const auto dirty = [&](bool withChildren) {
+        RECT rect{};
+        parent.AddDirtyTo(nullptr, &rect, withChildren);
+        return rect;
+    };
+    parent.ResetDirty(false);
+    EXPECT_EQ(dirty(false), RECT{});
+    EXPECT_EQ(dirty(true), (RECT{0, 0, 10, 10}));
+    parent.ResetDirty(true);
+    EXPECT_EQ(dirty(true), RECT{});
+
+    director.DeleteMember(parent);
+    EXPECT_EQ(child->GetOwner(), nullptr);
 }
 
 TEST_F(Member, SoundsThroughItsOwnModuleUnlessToldOtherwise) {

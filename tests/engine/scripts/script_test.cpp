@@ -128,6 +128,19 @@ TEST_F(Script, AnActorSignalsThePartnerThatItMeets) {
     EXPECT_EQ(Actor(2).GetState(), 2);
 }
 
+TEST_F(Script, AnActorCommandsItsChildAndMarksANewStart) {
+    AddActor(resources, 2, {.script = {Doing({Sound(1)}, {Do(MoveBy, PackHalves(3, 0))})}});
+    CMoxActor& parent = PlayAlone({.script = {{{When(ActorRule::HorizontalDistance, 10, 10)},
+                                               {Tell(1, SetState, 1), Tell(2, PlaySound, 2),
+                                                Do(MoveBy, PackHalves(50, 0)), Do(MarkStart)},
+                                               {Do(MoveBy, PackHalves(5, 0))}},
+                                              Doing({})},
+                                   .children = {ActorAt(2)}});
+    EXPECT_EQ(Heard(), "1");
+    EXPECT_EQ(TicksUntilSecond(parent), 2);
+    EXPECT_EQ(parent.GetChild(1)->GetPosition().h, 9);
+}
+
 TEST_F(Script, ChoosesTheNextSituationAsItsRuleSays) {
     const struct {
         int next;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "tests/support/engine/cast_fixture.h"
 
 namespace {
@@ -90,7 +92,7 @@ TEST_F(Sequence, ShowsItsActorAndKeepsTheFacingThatItStartedWith) {
     EXPECT_EQ(Steps(1), "0+0");
 }
 
-TEST_F(Sequence, AreSelectedByNumberOrInTurn) {
+TEST_F(Sequence, AreSelectedByNumberInTurnOrAtRandom) {
     Start({Walk({0, 1}), Walk({0, 10})});
     const struct {
         int selector;
@@ -103,6 +105,14 @@ TEST_F(Sequence, AreSelectedByNumberOrInTurn) {
         Send(Actor(1), SelectSequence, selector);
         EXPECT_EQ(Steps(1), expected);
     }
+
+    std::set<std::string> drawn;
+    for (int i = 0; i < 50; ++i) {
+        Actor(1).MoveTo(100, 100);
+        Send(Actor(1), SelectSequence, CMoxSequenceList::kRandom);
+        drawn.insert(Steps(1));
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"0+1", "0+10"}));
 }
 
 TEST_F(Sequence, ItsTimingDelaysSpacesAndLimitsItsSounds) {
