@@ -9,10 +9,6 @@ namespace {
 constexpr int kRelativeBlend = -1;
 constexpr int kKeepFrame = -1;
 
-Point CentreOf(const RECT& rect) {
-    return {(rect.top + rect.bottom) / 2, (rect.left + rect.right) / 2};
-}
-
 // The commands that only set something of the sprite.
 bool CommandSprite(CMoxSprite& sprite, CommandCode code, const CommandBlock& block) {
     switch (code) {
@@ -131,9 +127,9 @@ bool CMoxCastMember::Answer(CommandCode code, CommandBlock& block) {
     case CommandCode::IsOnStage:
         return answer(IsOnStage());
     case CommandCode::IsLeftOfCentre:
-        return answer(CentreOf(box_).h > CentreOf(GetBounds()).h);
+        return answer(CentreOf(box_).x > CentreOf(GetBounds()).x);
     case CommandCode::IsAboveCentre:
-        return answer(CentreOf(box_).v > CentreOf(GetBounds()).v);
+        return answer(CentreOf(box_).y > CentreOf(GetBounds()).y);
     case CommandCode::GetDefinitionId:
         return answer(definitionId_);
     case CommandCode::HasChild:

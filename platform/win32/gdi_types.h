@@ -32,6 +32,10 @@ constexpr SIZE RectSize(const RECT& rect) {
     return {RectWidth(rect), RectHeight(rect)};
 }
 
+constexpr POINT CentreOf(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 constexpr RECT RectAt(POINT origin, SIZE size) {
     return {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
 }

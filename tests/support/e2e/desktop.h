@@ -18,8 +18,4 @@ std::string TextsIn(HWND dialog);
 RECT BoundsOf(HWND window);
 RECT ClientBoundsOf(HWND window);
 
-constexpr POINT CentreOf(const RECT& rect) {
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 [[nodiscard]] bool WaitUntilGone(HWND window);
