@@ -1,6 +1,7 @@
 #include "tests/support/gdi_leak_check.h"
 
 #include <array>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,12 @@ int CountGdiObjects() {
     constexpr UINT_PTR kFirstHandle = 32;
     constexpr UINT_PTR kHandleLimit = 0x4000;
 
-    // Each device context in that cache keeps a region, so the cache is grown before the count.
-    const std::array<WindowDC, 4> held{WindowDC{}, WindowDC{}, WindowDC{}, WindowDC{}};
+    // A device context in that cache keeps a region until its window moves or is destroyed, and the
+    // cache grows with each new window. With all of a full cache in use, their number is constant.
+    constexpr std::size_t kWineCacheSize = 64;
+    std::array<std::optional<WindowDC>, kWineCacheSize> held;
+    for (auto& dc : held)
+        dc.emplace();
 
     int count = 0;
     for (UINT_PTR handle = kFirstHandle; handle < kHandleLimit; ++handle) {

@@ -26,6 +26,24 @@ TEST(Rig, NoticesAGdiObjectThatIsLeftBehind) {
     const Selection selected{dc.get(), bitmap.get()};
 }
 
+TEST(Rig, CountsNoGdiObjectsForWindowsThatComeAndGo) {
+    const auto countAmong = [](int windowCount) {
+        std::vector<HWND> windows;
+        for (int i = 0; i < windowCount; ++i) {
+            windows.push_back(CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, i, i, 9, 9,
+                                            nullptr, nullptr, nullptr, nullptr));
+            const WindowDC used{windows.back()};
+        }
+        const int count = CountGdiObjects();
+        for (HWND window : windows)
+            DestroyWindow(window);
+        return count;
+    };
+    const int first = countAmong(1);
+    for (const int windowCount : {0, 2, 20, 0})
+        EXPECT_EQ(countAmong(windowCount), first) << windowCount;
+}
+
 TEST(Rig, AnOverrunEndsTheTest) {
     const GuardedBuffer buffer{10};
     volatile std::uint8_t* const bytes = buffer.Span().data();
