@@ -8,6 +8,8 @@
 #include "framework/tree/page.h"
 #include "platform/window/document.h"
 
+using CMoxPageMap = std::map<std::string, std::unique_ptr<CMoxPage>>;
+
 class CMoxDocument : public CDocument {
 public:
     // The first page is the home page. A page deletes and replaces the one that had its name, also
@@ -31,7 +33,7 @@ public:
     virtual void LoadCompleted() {}
 
 private:
-    std::map<std::string, std::unique_ptr<CMoxPage>> pages_;
+    CMoxPageMap pages_;
     CMoxPage* homePage_ = nullptr;
     std::unique_ptr<CMoxPage> splashPage_;
     int splashTime_ = 0;

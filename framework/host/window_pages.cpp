@@ -3,29 +3,12 @@
 
 #include "engine/stage/stage.h"
 #include "framework/host/app.h"
-#include "framework/host/document.h"
 #include "framework/host/page_layers.h"
-#include "framework/host/view.h"
 #include "framework/host/window.h"
-#include "framework/support/timer.h"
-#include "platform/win32/clock.h"
 #include "platform/window/wait_cursor.h"
 #include "toolkit/graphics/window_canvas.h"
 
 namespace {
-
-class CMoxSplashTimer : public CmfxTimer {
-public:
-    explicit CMoxSplashTimer(CMoxWindow& window)
-        : CmfxTimer(kPeriodMs, kUnlimited, true), window_(window) {}
-
-private:
-    static constexpr int kPeriodMs = 250;
-
-    bool Fire() override { return window_.SplashTick(); }
-
-    CMoxWindow& window_;
-};
 
 // Keeps a flag set, and clears it even when a handler throws.
 class RaisedFlag : Pinned {
@@ -108,33 +91,4 @@ void CMoxWindow::AbandonPage(const CMoxPage& page) {
     ForgetMouse();
     currentPage_ = nullptr;
     InvalidateLayers(nullptr, Layers::WithBackground);
-}
-
-bool CMoxWindow::StartSplash(CMoxPage* page, int milliseconds) {
-    if (!page)
-        return false;
-
-    // The page may end its splash while it is still being shown, which clears the deadline.
-    splashDeadline_ = NowMs();
-    SetPage(page);
-    if (splashDeadline_)
-        splashDeadline_ = NowMs() + milliseconds;
-
-    splashHold_ = true;
-    splashTimer_ = std::make_unique<CMoxSplashTimer>(*this);
-    GetMoxApp().GetTicker().AddTimer(splashTimer_.get());
-    return true;
-}
-
-void CMoxWindow::StopSplashTimer() {
-    splashTimer_.reset();
-}
-
-bool CMoxWindow::SplashTick() {
-    if (splashHold_ || (splashDeadline_ && TimeDifference(NowMs(), *splashDeadline_) <= 0))
-        return true;
-    StopSplashTimer();
-    if (const CMoxView* view = GetActiveMoxView())
-        SetPage(view->GetMoxDocument().GetHomePage());
-    return false;
 }

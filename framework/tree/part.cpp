@@ -7,6 +7,17 @@
 #include "framework/tree/page.h"
 #include "toolkit/sound/sound_manager.h"
 
+namespace {
+
+void UnloadPartSound(const CMoxResRef& sound) {
+    if (sound.id == 0)
+        return;
+    if (CMoxSoundManager* manager = GetMoxApp().GetMedia().GetSoundManager())
+        manager->Unload(sound.id, sound.module);
+}
+
+}  // namespace
+
 CMoxPart::CMoxPart() = default;
 
 CMoxPart::CMoxPart(const CMoxPartInfo& info) {
@@ -18,6 +29,7 @@ CMoxPart::~CMoxPart() {
         window->ReleaseMouse(*this);
     ExpireWeakRefs();
 
+    // The newest first, since a child's description may name an older one as its parent.
     while (!children_.empty())
         children_.pop_back();
     if (info_)
@@ -26,6 +38,10 @@ CMoxPart::~CMoxPart() {
 
 void CMoxPart::Init(const CMoxPartInfo& info) {
     info_ = info.Clone();
+    Attach();
+}
+
+void CMoxPart::Attach() {
     if (!page_ && GetParent())
         page_ = GetParent()->page_;
     UpdateOrigin();
@@ -94,11 +110,6 @@ void CMoxPart::PlayPartSound(PartSound slot) const {
 }
 
 void CMoxPart::UnloadPartSounds() const {
-    for (const PartSound slot : {PartSound::Enter, PartSound::Leave, PartSound::Click}) {
-        const CMoxResRef sound = info_->GetSound(slot);
-        if (sound.id == 0)
-            continue;
-        if (CMoxSoundManager* manager = GetMoxApp().GetMedia().GetSoundManager())
-            manager->Unload(sound.id, sound.module);
-    }
+    for (const PartSound slot : {PartSound::Enter, PartSound::Leave, PartSound::Click})
+        UnloadPartSound(info_->GetSound(slot));
 }

@@ -23,10 +23,13 @@ class CMoxCanvas;
 class CMoxEffect;
 class CMoxGraphic;
 class CMoxPage;
+class CMoxPart;
 class CMoxWindow;
 
 // What a repaint renews: the parts' foregrounds alone, or the fills beneath them too.
 enum class Layers { Foreground, WithBackground };
+
+using CMoxPartList = std::vector<std::unique_ptr<CMoxPart>>;
 
 // Points and rectangles are in page coordinates, except for the description's.
 class CMoxPart : public CCmdTarget, public WeakTarget {
@@ -147,6 +150,7 @@ private:
 
     using Pass = void (CMoxPart::*)(CMoxCanvas&, const RECT&);
 
+    void Attach();
     void UpdateOrigin();
     void InvalidateTree();
     void UnloadPartSounds() const;
@@ -156,11 +160,11 @@ private:
     void TrackMove(POINT point, bool inside);
     void TrackPress(POINT point);
     void TrackRelease();
-    void StartRepeating();
+    void UpdateRepeatTimer();
 
     std::unique_ptr<CMoxPartInfo> info_;
     WeakRef<CMoxPage> page_;
-    std::vector<std::unique_ptr<CMoxPart>> children_;
+    CMoxPartList children_;
     POINT origin_{};
     bool visible_ = true;
     bool enabled_ = true;

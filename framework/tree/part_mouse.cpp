@@ -69,15 +69,15 @@ void CMoxPart::TrackPress(POINT point) {
         if (NotifyAndSurvive(PNF_RELEASE))
             Notify(PNF_CLICK);
     } else if (mode == MouseMode::AutoRepeat) {
-        if (NotifyAndSurvive(PNF_CLICK) && buttonDown_)
-            StartRepeating();
+        if (NotifyAndSurvive(PNF_CLICK))
+            UpdateRepeatTimer();
     }
 }
 
 void CMoxPart::TrackRelease() {
     const MouseMode mode = info_->mouseMode;
-    repeatTimer_.reset();
     const bool wasDown = std::exchange(buttonDown_, false);
+    UpdateRepeatTimer();
     if (mode != MouseMode::ClickOnPress && !NotifyAndSurvive(PNF_RELEASE))
         return;
     ReleaseMouse();
@@ -85,7 +85,10 @@ void CMoxPart::TrackRelease() {
         Notify(PNF_CLICK);
 }
 
-void CMoxPart::StartRepeating() {
+void CMoxPart::UpdateRepeatTimer() {
+    repeatTimer_.reset();
+    if (!buttonDown_ || info_->mouseMode != MouseMode::AutoRepeat)
+        return;
     repeatTimer_ = std::make_unique<CMoxRepeatTimer>(*this);
     GetMoxApp().GetTicker().AddTimer(repeatTimer_.get());
 }
@@ -101,8 +104,8 @@ void CMoxPart::ReleaseMouse() {
 }
 
 void CMoxPart::CancelMouse() {
-    repeatTimer_.reset();
     buttonDown_ = false;
+    UpdateRepeatTimer();
     ReleaseMouse();
 }
 
