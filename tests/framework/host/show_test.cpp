@@ -4,9 +4,11 @@
 #include "framework/host/document.h"
 #include "framework/host/frame.h"
 #include "framework/host/view.h"
+#include "framework/tree/effect.h"
 #include "framework/video/window_rect.h"
 #include "platform/window/doc_template.h"
 #include "tests/support/framework/page_fixture.h"
+#include "toolkit/graphics/canvas.h"
 
 namespace {
 
@@ -161,6 +163,38 @@ TEST_F(Show, ASplashThatEndsItselfStillWaitsForTheData) {
     EXPECT_EQ(ShownPage(), "Home");
 }
 
+// Whitens the window in its first step, and looks at it in the second.
+class Flash : public CMoxEffect, CMoxEffectStep {
+public:
+    explicit Flash(std::function<void()> look) : look_(std::move(look)) {}
+
+    CMoxEffectStep* GetCurrentStep() override { return this; }
+    void Begin(CMoxCanvas&, const RECT&) override {}
+    bool Advance(CMoxCanvas& target) override {
+        if (std::exchange(drawn_, true)) {
+            look_();
+            return true;
+        }
+        target.FillPortRect(nullptr, WHITENESS);
+        return false;
+    }
+    void End() override {}
+
+private:
+    std::function<void()> look_;
+    bool drawn_ = false;
+};
+
+TEST_F(Show, NoPageIsPaintedOverAnEffectBetweenItsSteps) {
+    Pump();
+    std::vector<COLORREF> seen;
+    const auto look = [&] { seen.push_back(WindowPixels(Window().Handle(), {0, 0, 1, 1})[0]); };
+    Document().FindPage("Another")->SetEffects(std::make_unique<Flash>(look), nullptr);
+    View().ShowPage("Another");
+    look();
+    EXPECT_EQ(seen, (std::vector{kWhite, kGreen}));
+}
+
 TEST_F(Show, ThePageHearsOfPalettesDeactivationAndTheEnd) {
     Pump();
     Log heard;
@@ -202,6 +236,14 @@ TEST_F(Show, ADialogEndsWithWhatItsPageSends) {
                       CMoxEvent{0, row.command}.SendEvent(page);
                   }),
                   row.result);
+}
+
+TEST_F(Show, ADialogWhoseCanvasesCannotBeMadeFailsAndGivesTheFrameBack) {
+    Pump();
+    CMoxPageInfo vast{"Vast"};
+    vast.rect = {0, 0, 100'000, 100'000};
+    EXPECT_EQ(CMoxDialog{std::make_unique<CMoxPage>(vast)}.DoModal(&Frame()), -1);
+    EXPECT_TRUE(IsWindowEnabled(Frame().Handle()));
 }
 
 TEST_F(Show, ADialogIsNothingButItsPageAndPassesOtherCommandsOn) {

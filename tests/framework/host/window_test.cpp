@@ -97,6 +97,14 @@ TEST_F(PageWindow, ForgetsWhatIsDeleted) {
     EXPECT_EQ(TakeEvents(), Log{"Page ENTER"});
 }
 
+TEST_F(PageWindow, LetsGoOfTheMouseWhenThePartThatHoldsItIsDeleted) {
+    auto part = CMoxPartInfo{"Passing", a.get(), {}}.CreatePart();
+    part->CaptureMouse();
+    ASSERT_EQ(GetCapture(), window.Handle());
+    part.reset();
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(PageWindow, WithoutCanvasesOrAWindowInvalidatesAndPaintsNothing) {
     window.FreeResources();
     EXPECT_EQ(TakeEvents(), (Log{"A HIDING", "A DEACTIVATE"}));
@@ -122,13 +130,8 @@ TEST_F(PageWindow, GivesBackItsCanvasesAndPageWhenDeleted) {
     showInPassing();
     EXPECT_EQ(TakeEvents(), (Log{"B ACTIVATE", "B SHOWN", "B HIDING", "B DEACTIVATE"}));
 
-    // The regions of the system's cached device contexts come and go with windows. A leak, unlike
-    // those, adds to the count every time.
-    constexpr int kTimes = 20;
-    const int before = CountGdiObjects();
-    for (int i = 0; i < kTimes; ++i)
-        showInPassing();
-    EXPECT_LT(CountGdiObjects(), before + kTimes / 2);
+    const GdiLeakCheck leaks;
+    showInPassing();
 }
 
 TEST_F(PageWindow, RoutesAChildWindowsMouseMessagesInItsOwnCoordinates) {
@@ -139,6 +142,20 @@ TEST_F(PageWindow, RoutesAChildWindowsMouseMessagesInItsOwnCoordinates) {
     Pump();
     EXPECT_THAT(TakeEvents(), testing::IsSupersetOf({"A PRESS", "A RELEASE"}));
     EXPECT_EQ(a->GetPressPoint(), (POINT{33, 44}));
+}
+
+TEST_F(PageWindow, LendsItsControlsTheBrushThatItIsGiven) {
+    CWnd label;
+    ASSERT_TRUE(label.Create("STATIC", "    ", WS_VISIBLE, {30, 40, 90, 60}, window));
+    const auto labelPixels = [&] {
+        RedrawWindow(label.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        return WindowPixels(label.Handle(), {0, 0, 60, 20});
+    };
+    EXPECT_THAT(labelPixels(), testing::Each(GetSysColor(COLOR_3DFACE)));
+
+    const UniqueBrush brush{CreateSolidBrush(kBlue)};
+    window.SetControlBrush(brush.get());
+    EXPECT_THAT(labelPixels(), testing::Each(kBlue));
 }
 
 TEST_F(PageWindow, TicksAnimateThePageAndFindTheRestingPointer) {
@@ -154,6 +171,10 @@ TEST_F(PageWindow, TicksAnimateThePageAndFindTheRestingPointer) {
     window.EnableTick(false);
     Advance(500);
     EXPECT_EQ(TakeEvents(), Log{});
+
+    Upon(*a, PBC_TICK, [&] { window.SetPage(nullptr); });
+    window.Tick();
+    EXPECT_EQ(TakeEvents(), (Log{"A TICK", "A HIDING", "A DEACTIVATE"}));
 }
 
 // Takes two steps, and logs the colour that it is to end in.
