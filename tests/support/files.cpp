@@ -14,6 +14,19 @@ std::string OnDriveZ(const char* root, std::string_view relative) {
     return (fs::path{std::string{"Z:"} + root} / relative).make_preferred().string();
 }
 
+// In one piece, since the screen's file has megabytes and is read at every look.
+template <typename Content>
+Content ReadWhole(const std::string& path) {
+    std::error_code failure;
+    const std::uintmax_t size = fs::file_size(path, failure);
+    Content content;
+    content.resize(failure ? 0 : size);
+    std::ifstream file{path, std::ios::binary};
+    file.read(reinterpret_cast<char*>(content.data()), std::ssize(content));
+    content.resize(file.gcount());
+    return content;
+}
+
 }  // namespace
 
 std::string SourcePath(std::string_view relative) {
@@ -25,12 +38,11 @@ std::string BuildPath(std::string_view relative) {
 }
 
 Bytes ReadBytes(const std::string& path) {
-    return Bytes{}.Text(ReadText(path));
+    return ReadWhole<Bytes>(path);
 }
 
 std::string ReadText(const std::string& path) {
-    std::ifstream file{path, std::ios::binary};
-    return {std::istreambuf_iterator{file}, {}};
+    return ReadWhole<std::string>(path);
 }
 
 TempFolder::TempFolder() {
