@@ -67,19 +67,14 @@ BlitPlan PlanBlit(const BlitTarget& target, const RECT& to, const BlitSource& so
     const RECT targetImage = WholeImage(target.header);
     const RECT sourceImage = WholeImage(source.header);
     const RECT writable = Intersection(targetImage, target.clip);
-    Extent toColumns = ColumnsOf(to);
-    Extent fromColumns = ColumnsOf(from);
+    const Extent toColumns = ColumnsOf(to);
+    const Extent fromColumns = ColumnsOf(from);
     const Extent toRows = RowsOf(to, targetImage);
     const Extent fromRows = RowsOf(from, sourceImage);
     const std::int64_t percentX = Percent(toColumns, fromColumns);
     const std::int64_t percentY = Percent(toRows, fromRows);
-
-    const std::int64_t skip = std::max<std::int64_t>(-toColumns.start, 0);
-    toColumns.start += skip;
-    fromColumns.start += skip;
     return {PlanAxis(percentX, percentY, toColumns, ColumnsOf(writable), fromColumns,
                      sourceImage.right),
             PlanAxis(percentY, percentX, toRows, RowsOf(writable, targetImage), fromRows,
-                     sourceImage.bottom),
-            skip};
+                     sourceImage.bottom)};
 }

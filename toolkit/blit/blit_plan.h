@@ -6,7 +6,7 @@
 enum class Scaling { Same, Half, Double, Stretch };
 
 // One direction of a blit: columns from the left, or rows from the bottom. A step is one pixel of
-// the target in that direction, counted from where the blit starts.
+// the target in that direction, counted from the edge of the target's rectangle.
 struct BlitAxis {
     Scaling scaling = Scaling::Same;
     std::int64_t percent = 100;
@@ -43,9 +43,6 @@ private:
 struct BlitPlan {
     BlitAxis columns;
     BlitAxis rows;
-
-    // The columns of the rectangle that lie left of the target.
-    std::int64_t skip = 0;
 
     bool IsEmpty() const {
         return columns.firstStep >= columns.endStep || rows.firstStep >= rows.endStep;

@@ -110,7 +110,7 @@ public:
         ForEachRow([&](std::uint8_t* to, const std::uint8_t* from, Strip strip, std::int64_t row) {
             const std::uint8_t* bits = mask.data() + row * maskStride;
             for (std::size_t x = 0; x < strip.count; ++x) {
-                const std::uint64_t bit = plan_.skip + ((strip.first + x) >> pairs);
+                const std::uint64_t bit = (strip.first + x) >> pairs;
                 const auto pixel = LoadPixel<Pixel>(from, x);
                 if ((bits[bit / 8] & 0x80 >> bit % 8) != 0 && pixel != hidden)
                     StorePixel(to, x, pixel);
@@ -125,7 +125,7 @@ private:
 
     // Possible when the rows follow one another without a gap on both sides.
     bool CopyAsOneBlock() const {
-        const auto& [columns, rows, skip] = plan_;
+        const auto& [columns, rows] = plan_;
         const std::int64_t rowBytes = (columns.endStep - columns.firstStep) * sizeof(Pixel);
         if (columns.scaling != Scaling::Same || rows.scaling != Scaling::Same ||
             rowBytes != target_.Stride() || rowBytes != source_.Stride())
@@ -139,7 +139,7 @@ private:
     void ForEachRow(auto write) const {
         // A copy, which the compiler knows that no pixel written can change.
         const Blitter self = *this;
-        const auto& [columns, rows, skip] = self.plan_;
+        const auto& [columns, rows] = self.plan_;
         for (std::int64_t first = columns.firstStep; first < columns.endStep;
              first += kStripWidth) {
             const auto count = std::min<std::int64_t>(columns.endStep - first, kStripWidth);

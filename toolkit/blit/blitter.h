@@ -1,9 +1,9 @@
 // Copies pixels between uncompressed DIBs of 8 or 16 bits, without GDI.
 //
 // The scale along each axis is a whole percentage, rounded down, so a stretched picture may fall a
-// little short of its rectangle. Rows are laid down from the rectangle's bottom. Columns that lie
-// left of the target cost the source as many columns, whatever the scale. Whatever falls outside
-// either bitmap is left out, and an empty or upside-down rectangle draws nothing.
+// little short of its rectangle. Rows are laid down from the rectangle's bottom. Whatever falls
+// outside either bitmap is left out without moving the rest, and an empty or upside-down rectangle
+// draws nothing.
 #pragma once
 
 #include "toolkit/blit/surfaces.h"

@@ -60,12 +60,8 @@ bool DrawRle8(const BlitTarget& target, POINT to, const BlitSource& source, cons
     const int lines = source.header.biHeight;
     const RECT area = Intersection(from, {0, 0, PaddedWidth(source.header), lines});
     const RECT targetImage{0, 0, target.header.biWidth, target.header.biHeight};
-    const RECT visible = PartLandingIn(targetImage, area, dx, dy);
     const RECT part = PartLandingIn(Intersection(targetImage, target.clip), area, dx, dy);
     if (IsEmpty(part))
-        return true;
-    const std::optional<ByteView> data = SkipRle8Lines(source.bits, lines - visible.bottom);
-    if (!data)
         return true;
 
     const int stride = DibRowBytes(target.header);
@@ -73,8 +69,8 @@ bool DrawRle8(const BlitTarget& target, POINT to, const BlitSource& source, cons
     const Rle8Window window{.firstColumn = part.left,
                             .columns = RectWidth(part),
                             .lines = RectHeight(part),
-                            .firstLine = visible.bottom - part.bottom};
-    PaintRle8(*data, window, IsKey(key) ? std::optional<std::uint8_t>{key} : std::nullopt,
+                            .firstLine = lines - part.bottom};
+    PaintRle8(source.bits, window, IsKey(key) ? std::optional<std::uint8_t>{key} : std::nullopt,
               target.bits.subspan(start), stride);
     return true;
 }

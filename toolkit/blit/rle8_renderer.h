@@ -3,8 +3,7 @@
 
 #include "toolkit/blit/surfaces.h"
 
-// Draws a part of the image, at its own size, on a bottom-up 8-bit target. The lines below that
-// part cannot be passed over when a delta code lies among them, and then nothing is drawn.
+// Draws a part of the image, at its own size, on a bottom-up 8-bit target.
 bool DrawRle8(const BlitTarget& target, POINT to, const BlitSource& source, const RECT& from,
               int key);
 

@@ -38,21 +38,20 @@ TestDib Expected(const BlitCase& blit) {
     const int percentY = RectHeight(to) * 100 / RectHeight(from);
     const bool half = percentX == 50 && percentY == 50;
     const bool bitServesTwo = percentX == 200 && (percentY == 100 || percentY == 200);
-    const int skip = std::max<int>(-to.left, 0);
-    const std::vector<int> columns = Picks(RectWidth(from) - skip, percentX, half);
+    const std::vector<int> columns = Picks(RectWidth(from), percentX, half);
     const std::vector<int> rows = Picks(RectHeight(from), percentY, half);
     const RECT writable = Intersection(Intersection(to, clip), RectOf(target.pixels));
 
     TestDib result = target;
     for (int j = 0; j < std::ssize(rows); ++j) {
         for (int i = 0; i < std::ssize(columns); ++i) {
-            const POINT in{from.left + skip + columns[i], from.bottom - 1 - rows[j]};
-            const POINT out{to.left + skip + i, to.bottom - 1 - j};
+            const POINT in{from.left + columns[i], from.bottom - 1 - rows[j]};
+            const POINT out{to.left + i, to.bottom - 1 - j};
             if (!Contains(RectOf(source.pixels), in) || !Contains(writable, out))
                 continue;
             const int pixel = source.pixels[in.y][in.x];
             const bool open =
-                !mask || mask->pixels[out.y - to.top][skip + (bitServesTwo ? i / 2 : i)];
+                !mask || mask->pixels[out.y - to.top][bitServesTwo ? i / 2 : i];
             if (open && (pixel != key || key > 255))
                 result.pixels[out.y][out.x] = pixel;
         }
@@ -140,6 +139,7 @@ TEST(Blitter, ScalesByWholePercentages) {
         {row, {0, 0, 8, 1}, {{1, 1, 2, 2, 3, 3, 4, 4}}},
         {row, {0, 0, 6, 1}, {{1, 2, 2, 3, 4, 4}}},
         {row, {-3, 0, 1, 1}, {{4, 0}}},
+        {row, {-5, 0, 3, 1}, {{3, 4, 4, 0}}},
         {{{1, 2, 3, 4}, {5, 6, 7, 8}}, {0, 0, 2, 1}, {{5, 7}}},
         {{{1}, {2}, {3}}, {0, 0, 1, 5}, {{0}, {1}, {2}, {2}, {3}}},
         {{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 9, 9, 9}}, {0, -1, 4, 2}, {{5, 6, 7, 8}, {9, 9, 9, 9}}},
@@ -169,11 +169,18 @@ TEST(Blitter, DrawsNothingThatItCannot) {
     BlitDib8(target.Target(), whole, cut, whole);
     BlitDib16(target.Target(), whole, source.Source(), whole);
     BlitDib8Masked(target.Target(), whole, source.Source(), whole, Bytes(7, 0xFF));
-
-    const RECT vast{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-    BlitDib8(target.Target(), vast, source.Source(), whole);
-    BlitDib8(target.Target(), whole, source.Source(), vast);
     EXPECT_EQ(target.Bits(), Bytes(8, 0));
+}
+
+TEST(Blitter, TakesRectanglesAsLargeAsThereAre) {
+    const RECT vast{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    const RECT whole{0, 0, 4, 1};
+    const GuardedDib target{{SolidPixels(4, 1, 0)}};
+    const GuardedDib source{{Pixels{{1, 2, 3}}}};
+    BlitDib8(target.Target(), whole, source.Source(), vast);
+    EXPECT_EQ(target.Bits(), Bytes(4, 0));
+    BlitDib8(target.Target(), vast, source.Source(), {0, 0, 3, 1});
+    EXPECT_EQ(target.Bits(), Bytes(4, 2));
 }
 
 TEST(Blitter, KeyedCopyRowsEndAtTheShorterStride) {

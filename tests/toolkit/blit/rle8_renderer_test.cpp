@@ -43,18 +43,20 @@ TEST(Rle8Renderer, DrawsThePartAskedForInsideTheTargetAndItsClip) {
     EXPECT_GT(drew, 400);
 }
 
-TEST(Rle8Renderer, FollowsADeltaButCannotSkipLinesThatHoldOne) {
+TEST(Rle8Renderer, FollowsADeltaAlsoThroughLinesThatAreCutOff) {
     const struct {
+        POINT to;
         RECT from, clip;
         Pixels expected;
     } cases[] = {
-        {{0, 0, 3, 3}, {0, 0, 3, 3}, {{0, 6, 6}, {0, 0, 0}, {5, 0, 0}}},
-        {{0, 0, 3, 3}, {0, 0, 2, 1}, {{0, 6, 0}, {0, 0, 0}, {0, 0, 0}}},
-        {{0, 0, 3, 1}, {0, 0, 3, 3}, SolidPixels(3, 3, 0)},
+        {{0, 0}, {0, 0, 3, 3}, {0, 0, 3, 3}, {{0, 6, 6}, {0, 0, 0}, {5, 0, 0}}},
+        {{0, 0}, {0, 0, 3, 3}, {0, 0, 2, 1}, {{0, 6, 0}, {0, 0, 0}, {0, 0, 0}}},
+        {{0, 0}, {0, 0, 3, 1}, {0, 0, 3, 3}, {{0, 6, 6}, {0, 0, 0}, {0, 0, 0}}},
+        {{0, 1}, {0, 0, 3, 3}, {0, 0, 3, 3}, {{0, 0, 0}, {0, 6, 6}, {0, 0, 0}}},
     };
-    for (const auto& [from, clip, expected] : cases) {
+    for (const auto& [to, from, clip, expected] : cases) {
         const GuardedDib target{{SolidPixels(3, 3, 0)}};
-        EXPECT_TRUE(DrawRle8(target.Target(clip), {}, {kThreeByThree, kWithDelta}, from, kNoKey));
+        EXPECT_TRUE(DrawRle8(target.Target(clip), to, {kThreeByThree, kWithDelta}, from, kNoKey));
         EXPECT_EQ(target.Bits(), TestDib{expected}.Bits());
     }
 }
