@@ -173,6 +173,22 @@ TEST_F(Cel, AFailedFlipChangesNothing) {
     EXPECT_EQ(cel->GetRegistration(), (Point{1, 1}));
 }
 
+TEST_F(Cel, AMaskTooLargeToMirrorLeavesTheImageUnflipped) {
+    CMoxCel cel{BitmapOf({"RG"}), UniqueBitmap{CreateBitmap(1024, 512, 1, 1, nullptr)}, this};
+    EXPECT_EQ(cel.Flip(FlipAxes::Horizontal), StatusNoMemory);
+    EXPECT_EQ(PictureOf(cel.GetImageBitmap()), Picture{"RG"});
+}
+
+TEST_F(Cel, CannotBeDrawnWhileACanvasHoldsItsImageOrMask) {
+    const auto cel = Loaded<CMoxCel>(masked);
+    for (const bool image : {true, false}) {
+        const std::unique_ptr<CMoxCanvas> holder =
+            image ? cel->MakeCanvas() : cel->MakeMaskCanvas();
+        EXPECT_EQ(After([&] { EXPECT_EQ(cel->Draw(kCorner, nullptr, &canvas), StatusNoMemory); }),
+                  Picture(2, "BBBB"));
+    }
+}
+
 TEST_F(Cel, ItsCanvasesDrawOnItsOwnPixels) {
     const auto cel = Loaded<CMoxCel>(masked);
     Paint(*cel->MakeCanvas(), {"WGR"});

@@ -138,6 +138,15 @@ TEST_F(PackedDibCel, KeepsInsideTheClipOfTheCanvas) {
     }
 }
 
+TEST_F(PackedDibCel, NeedsNoDeviceContextOnAPortThatHasBits) {
+    CMoxPort bare = *canvas.GetPort();
+    bare.SetHDC(nullptr, PortFlags::SelectPalette);
+    Paint(canvas, {"BBBB", "BBBB"});
+    const PortScope current{bare};
+    Loaded<CMoxPackedDibCel>({image})->DrawInRect({0, 0, 3, 2}, nullptr);
+    EXPECT_EQ(PictureOf(canvas), imageOnBlue);
+}
+
 TEST_F(PackedDibCel, DrawsOnlyOnADibOfItsOwnDepth) {
     CMoxOffscreenCanvas offscreen;
     CMoxDibCanvas deep;
