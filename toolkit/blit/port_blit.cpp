@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "platform/win32/handles.h"
 #include "toolkit/blit/blitter.h"
 #include "toolkit/blit/rle8_renderer.h"
+#include "toolkit/gdi/dib_header.h"
 
 namespace {
 
@@ -33,6 +35,14 @@ bool DrawImage(const BlitTarget& target, const RECT& to, const BlitSource& sourc
 
 }  // namespace
 
+ByteSpan PortPixels(const CMoxPort& port) {
+    const BITMAPINFO* info = port.GetBitmapInfo();
+    if (!info || !port.GetBits())
+        return {};
+    GdiFlush();
+    return {port.GetBits(), DibImageBytes(info->bmiHeader)};
+}
+
 POINT PortOrigin(const CMoxPort& port) {
     POINT origin{};
     GetViewportOrgEx(port.GetHDC(), &origin);
@@ -41,17 +51,14 @@ POINT PortOrigin(const CMoxPort& port) {
 
 bool BlitToPort(const CMoxPort& port, const RECT& to, const BlitSource& source, const RECT& from,
                 int key) {
-    const BITMAPINFO* info = port.GetBitmapInfo();
-    if (!info || !port.GetBits())
+    const ByteSpan pixels = PortPixels(port);
+    if (pixels.empty())
         return false;
-    const BITMAPINFOHEADER& header = info->bmiHeader;
-    BlitTarget target{header, {port.GetBits(), DibImageBytes(header)}};
+    BlitTarget target{port.GetBitmapInfo()->bmiHeader, pixels};
     const HDC dc = port.GetHDC();
     if (!dc)
         return DrawImage(target, to, source, from, key);
 
-    // GDI may still owe either bitmap some drawing.
-    GdiFlush();
     RECT box{};
     if (GetClipBox(dc, &box) != COMPLEXREGION) {
         const POINT origin = PortOrigin(port);

@@ -4,6 +4,9 @@
 #include "toolkit/blit/surfaces.h"
 #include "toolkit/core/port.h"
 
+// The bits of the port's DIB section, with all that GDI has drawn so far. Empty when it has none.
+ByteSpan PortPixels(const CMoxPort& port);
+
 // Where the viewport puts logical (0, 0) on the port's bitmap.
 POINT PortOrigin(const CMoxPort& port);
 

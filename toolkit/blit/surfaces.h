@@ -6,7 +6,6 @@
 
 #include "platform/win32/gdi_types.h"
 #include "toolkit/core/memory.h"
-#include "toolkit/gdi/dib_header.h"
 
 struct BlitSource {
     const BITMAPINFOHEADER& header;
@@ -26,10 +25,4 @@ constexpr int kNoKey = -1;
 
 constexpr bool IsKey(int key) {
     return key >= 0 && key <= std::numeric_limits<std::uint8_t>::max();
-}
-
-// Whether the header describes an uncompressed bitmap that has pixels, and all of them in the bits.
-constexpr bool HoldsRows(const BITMAPINFOHEADER& header, ByteView bits) {
-    return (header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS) &&
-           header.biWidth > 0 && DibImageBytes(header) > 0 && DibImageBytes(header) <= bits.size();
 }

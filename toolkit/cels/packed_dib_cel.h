@@ -25,7 +25,7 @@ public:
     // An RLE8 image is not stretched: the destination only places its top left corner.
     Status Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) override;
 
-    // Leaves the mask as it is.
+    // Leaves the mask as it is, so DrawMask and hit tests keep the unflipped shape.
     Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
 
     virtual Status LoadPlain();

@@ -49,6 +49,12 @@ constexpr std::size_t DibImageBytes(const BITMAPINFOHEADER& header) {
     return static_cast<std::size_t>(DibRowBytes(header) * (height < 0 ? -height : height));
 }
 
+// Whether the header describes an uncompressed bitmap that has pixels, and all of them in the bits.
+constexpr bool HoldsRows(const BITMAPINFOHEADER& header, ByteView bits) {
+    return (header.biCompression == BI_RGB || header.biCompression == BI_BITFIELDS) &&
+           header.biWidth > 0 && DibImageBytes(header) > 0 && DibImageBytes(header) <= bits.size();
+}
+
 constexpr RGBQUAD ToRgbQuad(ColorEntry color) {
     return {color.blue, color.green, color.red, 0};
 }

@@ -1,6 +1,6 @@
 #include "toolkit/graphics/canvas_colours.h"
 
-#include "toolkit/core/port.h"
+#include "toolkit/blit/port_blit.h"
 #include "toolkit/gdi/palette_handles.h"
 #include "toolkit/gdi/remapping.h"
 #include "toolkit/graphics/canvas.h"
@@ -11,20 +11,14 @@ namespace {
 // Null unless the canvas holds a DIB section.
 const CMoxPort* DibPortOf(const CMoxCanvas& canvas) {
     const CMoxPort* port = canvas.GetPort();
-    return port && port->GetBitmapInfo() && port->GetBits() ? port : nullptr;
-}
-
-ByteSpan FlushedBitsOf(const CMoxPort& port) {
-    GdiFlush();
-    const BITMAPINFOHEADER& header = port.GetBitmapInfo()->bmiHeader;
-    return {port.GetBits(), DibImageBytes(header)};
+    return port && !PortPixels(*port).empty() ? port : nullptr;
 }
 
 }  // namespace
 
 void ReplaceIndexInCanvas(CMoxCanvas& canvas, int from, int to) {
     if (const CMoxPort* port = DibPortOf(canvas))
-        ReplaceDibIndex(port->GetBitmapInfo()->bmiHeader, FlushedBitsOf(*port), from, to);
+        ReplaceDibIndex(port->GetBitmapInfo()->bmiHeader, PortPixels(*port), from, to);
 }
 
 void ReplaceIndexByColourInCanvas(CMoxCanvas& canvas, int index, COLORREF colour) {
@@ -32,7 +26,7 @@ void ReplaceIndexByColourInCanvas(CMoxCanvas& canvas, int index, COLORREF colour
     const CMoxPalette* palette = canvas.GetPalette();
     if (!port || !palette)
         return;
-    ReplaceDibIndexByColour(port->GetBitmapInfo()->bmiHeader, FlushedBitsOf(*port),
+    ReplaceDibIndexByColour(port->GetBitmapInfo()->bmiHeader, PortPixels(*port),
                             palette->GetHPalette(), index, colour);
 }
 

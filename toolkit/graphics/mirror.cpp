@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdlib>
 
-#include "toolkit/blit/surfaces.h"
 #include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/dib_header.h"

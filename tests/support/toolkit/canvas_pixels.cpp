@@ -1,19 +1,9 @@
 #include "tests/support/toolkit/canvas_pixels.h"
 
-#include "toolkit/core/memory.h"
-#include "toolkit/core/port.h"
+#include "toolkit/blit/port_blit.h"
 #include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/dib_header.h"
-
-namespace {
-
-ByteSpan BitsOf(const CMoxPort& port) {
-    GdiFlush();
-    return {port.GetBits(), DibImageBytes(port.GetBitmapInfo()->bmiHeader)};
-}
-
-}  // namespace
 
 COLORREF PixelOf(CMoxCanvas& canvas, int x, int y) {
     return GetPixel(DrawingScope{canvas}.DC(), x, y);
@@ -36,7 +26,7 @@ void Paint(CMoxCanvas& canvas, const Picture& picture) {
 
 Pixels IndicesOf(const CMoxCanvas& canvas) {
     const BITMAPINFOHEADER& header = canvas.GetPort()->GetBitmapInfo()->bmiHeader;
-    const ByteView bits = BitsOf(*canvas.GetPort());
+    const ByteView bits = PortPixels(*canvas.GetPort());
     Pixels pixels;
     for (int y = header.biHeight - 1; y >= 0; --y) {
         const ByteView row = bits.subspan(y * DibRowBytes(header), header.biWidth);
@@ -46,5 +36,5 @@ Pixels IndicesOf(const CMoxCanvas& canvas) {
 }
 
 void FillIndices(CMoxCanvas& canvas, std::uint8_t index) {
-    std::ranges::fill(BitsOf(*canvas.GetPort()), index);
+    std::ranges::fill(PortPixels(*canvas.GetPort()), index);
 }

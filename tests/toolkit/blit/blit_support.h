@@ -7,6 +7,7 @@
 #include "tests/support/guarded_buffer.h"
 #include "tests/support/toolkit/dibs.h"
 #include "toolkit/blit/surfaces.h"
+#include "toolkit/gdi/dib_header.h"
 
 class Dice {
 public:

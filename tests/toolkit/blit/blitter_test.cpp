@@ -50,8 +50,7 @@ TestDib Expected(const BlitCase& blit) {
             if (!Contains(RectOf(source.pixels), in) || !Contains(writable, out))
                 continue;
             const int pixel = source.pixels[in.y][in.x];
-            const bool open =
-                !mask || mask->pixels[out.y - to.top][bitServesTwo ? i / 2 : i];
+            const bool open = !mask || mask->pixels[out.y - to.top][bitServesTwo ? i / 2 : i];
             if (open && (pixel != key || key > 255))
                 result.pixels[out.y][out.x] = pixel;
         }
