@@ -14,7 +14,7 @@ std::vector<Bytes> Seeds() {
 
 void Fuzz(ByteView input) {
     ByteReader reader{input};
-    const Rle8Window window{static_cast<std::int8_t>(reader.U8()), reader.U8(), reader.U8()};
+    Rle8Window window{static_cast<std::int8_t>(reader.U8()), reader.U8(), reader.U8()};
     const int stride = reader.U8();
     Bytes rows = Bytes{}.Zeros(reader.U8());
     const std::uint8_t key = reader.U8();
@@ -24,6 +24,8 @@ void Fuzz(ByteView input) {
     ExpandRle8(data, rows, stride);
     if (const std::optional<ByteView> rest = SkipRle8Lines(data, skipped))
         PaintRle8(*rest, window, key, rows, stride);
+    window.firstLine = skipped;
+    PaintRle8(data, window, key, rows, stride);
 
     IndexMap reversed{};
     std::iota(reversed.rbegin(), reversed.rend(), 0);
