@@ -93,7 +93,9 @@ const MessageMap& CMoxPopupMenuPart::GetMessageMap() const {
 
 void CMoxPopupMenuPart::OnActivate(CMoxEventContext& context) {
     CMoxCelButtonPart::OnActivate(context);
-    PlaceDropDown();
+    // The page may have been left while the button was held.
+    if (ShowDropDown(false))
+        PlaceDropDown();
 }
 
 void CMoxPopupMenuPart::OnMouseMove(CMoxEventContext& context) {
@@ -109,10 +111,10 @@ void CMoxPopupMenuPart::OnEnter(CMoxEventContext& context) {
     CMoxButtonPart::OnEnter(context);
 }
 
+// A press that was cancelled leaves the list open although the button is no longer held.
 void CMoxPopupMenuPart::OnLeave(CMoxEventContext& context) {
-    if (!IsSourceOf(context) || (IsButtonDown() && !ShowDropDown(false)))
-        return;
-    CMoxButtonPart::OnLeave(context);
+    if (IsSourceOf(context) && ShowDropDown(false))
+        CMoxButtonPart::OnLeave(context);
 }
 
 void CMoxPopupMenuPart::OnPress(CMoxEventContext& context) {

@@ -91,4 +91,18 @@ TEST_F(PopupMenuPart, SendsNoChoiceWhenReleasedAnywhereElse) {
     EXPECT_EQ(TakeEvents(), Log{});
 }
 
+TEST_F(PopupMenuPart, ClosesItsListAfterAPressWhoseReleaseItNeverSees) {
+    AddMenu();
+    ShowPage();
+    Press(kOnButton);
+    SendMessageA(window.Handle(), WM_ACTIVATEAPP, FALSE, 0);
+    MoveTo(kAway);
+    EXPECT_EQ(PixelAt(OnItem(2)), kBlack);
+
+    Press(kOnButton);
+    window.SetPage(nullptr);
+    ShowPage();
+    EXPECT_EQ(PixelAt(OnItem(2)), kBlack);
+}
+
 }  // namespace
