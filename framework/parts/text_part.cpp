@@ -1,40 +1,14 @@
 #include "framework/parts/text_part.h"
 
-#include <cstdio>
 #include <functional>
 #include <utility>
-#include <vector>
 
+#include "framework/parts/piece_reader.h"
 #include "framework/parts/word_wrap.h"
 #include "framework/tree/text_item.h"
-#include "platform/win32/handles.h"
 #include "platform/win32/scopes.h"
 
 namespace {
-
-// A longer paragraph is wrapped piece by piece, which bounds the cost of measuring it.
-constexpr int kMaxPiece = 16384;
-
-std::vector<std::string> StringPieces(std::string_view text) {
-    std::vector<std::string> pieces;
-    while (!text.empty()) {
-        const std::string_view piece = text.substr(0, kMaxPiece);
-        text.remove_prefix(pieces.emplace_back(piece.substr(0, piece.find('\n'))).size());
-        if (text.starts_with('\n'))
-            text.remove_prefix(1);
-    }
-    return pieces;
-}
-
-// Each keeps its line feed.
-std::vector<std::string> FilePieces(const std::string& name) {
-    const Unique<std::FILE*, std::fclose> file{std::fopen(name.c_str(), "rt")};
-    std::vector<std::string> pieces;
-    std::vector<char> buffer(kMaxPiece);
-    while (file && std::fgets(buffer.data(), kMaxPiece, file.get()))
-        pieces.emplace_back(buffer.data());
-    return pieces;
-}
 
 class TextRuler {
 public:
@@ -83,16 +57,17 @@ void CMoxTextPart::Refresh() {
 void CMoxTextPart::Reflow() {
     const WeakRef<CMoxPart> self{this};
     DeleteAllItems();
-    if (self && !Info().text.empty())
+    if (self)
         BuildLines();
 }
 
 void CMoxTextPart::BuildLines() {
     const CMoxTextInfo& info = Info();
+    PieceReader reader;
+    if (!reader.OpenSource(info.source, info.text))
+        return;
     const TextRuler ruler{GetFont()};
-    const std::vector<std::string> pieces =
-        info.source == TextSource::File ? FilePieces(info.text) : StringPieces(info.text);
-    for (const std::string& piece : pieces) {
+    for (std::string piece; reader.ReadPiece(piece);) {
         for (const std::string_view line : WrapWords(piece, GetWidth(), std::cref(ruler)))
             AddItem(std::make_unique<CMoxTextItem>(&info.style, line));
     }
