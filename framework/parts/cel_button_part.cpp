@@ -107,8 +107,8 @@ void CMoxCelButtonPart::OnActivate(CMoxEventContext& context) {
 }
 
 void CMoxCelButtonPart::OnDeactivate(CMoxEventContext& context) {
-    maskBitmap_.reset();
-    cels_ = {};
+    FreeMaskBitmap();
+    ReleaseCels();
     CMoxPart::OnDeactivate(context);
 }
 
@@ -120,6 +120,10 @@ void CMoxCelButtonPart::LoadCels() {
         if (Info().celMask & (1U << slot))
             cels_[slot] = CMoxResRef{first.id + slot, first.module}.LoadCel();
     }
+}
+
+void CMoxCelButtonPart::ReleaseCels() {
+    cels_ = {};
 }
 
 void CMoxCelButtonPart::LoadMaskBitmap() {

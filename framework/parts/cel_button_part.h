@@ -35,7 +35,10 @@ private:
     const CMoxCelButtonInfo& Info() const { return InfoAs<CMoxCelButtonInfo>(); }
 
     void LoadCels();
+    void ReleaseCels();
     void LoadMaskBitmap();
+    void FreeMaskBitmap() { maskBitmap_.reset(); }
+
     // The first of these that is loaded, or else the normal cel.
     CMoxGraphic* PreferCel(std::initializer_list<Slot> slots) const;
     bool HitsShape(POINT offset) const;

@@ -20,7 +20,7 @@ CMoxPicturePart::~CMoxPicturePart() = default;
 void CMoxPicturePart::SetPictureFile(std::string file) {
     // The old picture and the new one may reach over the part's edges differently.
     Invalidate();
-    picture_.reset();
+    ReleasePicture();
     Info().file = std::move(file);
     if (!IsOnScreen())
         return;
@@ -34,6 +34,10 @@ void CMoxPicturePart::LoadPicture() {
     const CMoxMedia& media = GetMoxApp().GetMedia();
     if (UniqueBitmap bitmap = LoadBmpFile(Info().file, media.GetHPalette()))
         picture_ = std::make_unique<CMoxCel>(std::move(bitmap), nullptr, media.GetStage());
+}
+
+void CMoxPicturePart::ReleasePicture() {
+    picture_.reset();
 }
 
 RECT CMoxPicturePart::GetDrawRect() const {
@@ -65,6 +69,6 @@ void CMoxPicturePart::OnActivate(CMoxEventContext& context) {
 }
 
 void CMoxPicturePart::OnDeactivate(CMoxEventContext& context) {
-    picture_.reset();
+    ReleasePicture();
     CMoxPart::OnDeactivate(context);
 }

@@ -27,6 +27,7 @@ protected:
 private:
     CMoxPictureInfo& Info() const { return InfoAs<CMoxPictureInfo>(); }
     void LoadPicture();
+    void ReleasePicture();
 
     std::unique_ptr<CMoxGraphic> picture_;
 };
