@@ -71,6 +71,21 @@ TEST_F(RegistrySettings, ReadsOnlyValuesOfTheTypeItKeeps) {
     EXPECT_EQ(asNumbers.GetLong("Number", -1, "One"), 56);
 }
 
+TEST_F(RegistrySettings, ReadsFromTheNamedSectionOrElseTheOpenOne) {
+    Write("One", "Name", REG_SZ, Bytes{}.Text("first").U8(0));
+    Write("Two", "Name", REG_SZ, Bytes{}.Text("second").U8(0));
+
+    CmfxSettings settings{HKEY_CURRENT_USER, kKey, "One"};
+    EXPECT_EQ(settings.GetString("Name", "none", "Two"), "second");
+    EXPECT_EQ(settings.GetString("Name", "none"), "first");
+    EXPECT_TRUE(settings.CloseSection());
+    EXPECT_EQ(settings.GetString("Name", "none"), "none");
+
+    EXPECT_TRUE(settings.OpenSection("Two"));
+    EXPECT_FALSE(settings.OpenSection("Missing"));
+    EXPECT_FALSE(settings.IsSectionOpen());
+}
+
 TEST_F(RegistrySettings, ReadsAStringThatLacksItsTerminator) {
     // With a zero right behind the data, Wine would store that as well.
     ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, R"(Software\NimbalTest\One)", "Cut", REG_SZ,

@@ -182,6 +182,15 @@ TEST_F(VideoWindow, PlaysAVideoWithSoundAndACompressedOne) {
     EXPECT_FALSE(IsFilledWith(kGreen));
 }
 
+// One that is refused would keep the video from playing.
+TEST_F(VideoWindow, HasItsPaletteCommandsAccepted) {
+    ASSERT_TRUE(control->Open(clip));
+    device.GetPalette();
+    EXPECT_EQ(device.GetError(), 0U);
+    EXPECT_TRUE(device.SetPalette(nullptr));
+    EXPECT_TRUE(device.RealizeBackground());
+}
+
 TEST_F(VideoWindow, PairsEachNotificationWithTheLatestAcceptedCommand) {
     ASSERT_TRUE(control->Open(clip));
     ASSERT_TRUE(device.Seek(1, MCI_NOTIFY));
