@@ -1,0 +1,29 @@
+// A program that is measured from outside: by the screen, the mouse and the system's own counters.
+// Points are on the catalog's page, which lies in the middle of the screen.
+#pragma once
+
+#include <filesystem>
+
+#include "bench/support/measure.h"
+#include "platform/win32/handles.h"
+#include "platform/win32/pinned.h"
+
+class WatchedProgram : Pinned {
+public:
+    // Returns when the program has painted its window.
+    explicit WatchedProgram(const std::filesystem::path& path);
+    ~WatchedProgram();
+
+    Seconds StartTime() const { return startTime_; }
+    double PeakMegabytes() const;
+
+    // Of the threads that it has now.
+    Seconds ProcessorTime() const;
+
+    // The time from the press until the pixel at `watched` has changed. Throws when it never does.
+    static Seconds Click(POINT point, POINT watched);
+
+private:
+    UniqueHandle process_;
+    Seconds startTime_{};
+};
