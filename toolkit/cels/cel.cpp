@@ -10,6 +10,10 @@
 
 namespace {
 
+// Making a device context takes ten times as long as drawing a small cel, so all draw from this
+// one.
+const UniqueDC kImageDC{CreateCompatibleDC(nullptr)};
+
 void SetModeOf(CMoxCanvas* canvas, DWORD rasterOperation) {
     if (canvas)
         canvas->SetTransferMode(rasterOperation);
@@ -34,25 +38,25 @@ Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) 
 }
 
 Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
-    const BitmapDC image{image_.get()};
+    const Selection image{kImageDC.get(), image_.get()};
     if (!image)
         return StatusNoMemory;
-    const PaletteSelection palette{image.get(), HandleOf(StagePalette())};
+    const PaletteSelection palette{kImageDC.get(), HandleOf(StagePalette())};
     const RECT& part = source ? *source : Frame();
     const DrawingScope target{canvas};
 
     // The mask whitens the shape. The image, white all around the shape, then darkens only that.
     if (mask_) {
-        const Selection mask{image.get(), mask_.get()};
+        const Selection mask{kImageDC.get(), mask_.get()};
         if (!mask)
             return StatusNoMemory;
         SetModeOf(canvas, MERGEPAINT);
-        StretchMask(target.DC(), destination, image.get(), part, MERGEPAINT);
+        StretchMask(target.DC(), destination, kImageDC.get(), part, MERGEPAINT);
     }
     const DWORD rasterOperation = mask_ ? SRCAND : SRCCOPY;
     SetModeOf(canvas, rasterOperation);
     SetStretchBltMode(target.DC(), COLORONCOLOR);
-    StretchRect(target.DC(), destination, image.get(), part, rasterOperation);
+    StretchRect(target.DC(), destination, kImageDC.get(), part, rasterOperation);
     SetModeOf(canvas, SRCCOPY);
     return StatusOk;
 }
