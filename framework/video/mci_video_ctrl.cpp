@@ -1,8 +1,24 @@
 #include "framework/video/mci_video_ctrl.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/video/window_rect.h"
+#include "platform/formats/avi.h"
 #include "platform/win32/gdi_types.h"
 #include "platform/window/paint_dc.h"
+#include "toolkit/gdi/input_file.h"
+
+namespace {
+
+// Wine's player does not refuse such a file: it brings the program down.
+bool LacksVideo(const std::string& path) {
+    InputFile file{path};
+    std::vector<std::uint8_t> head(std::min<std::size_t>(file.Length(), kAviHeadSize));
+    return file.Read(head) && IsAviWithoutVideo(head);
+}
+
+}  // namespace
 
 CmfxMCIVideoCtrl::CmfxMCIVideoCtrl()
     : className_(AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC |
@@ -13,6 +29,8 @@ bool CmfxMCIVideoCtrl::Create(DWORD style, const RECT& rect, const CWnd& parent,
 }
 
 bool CmfxMCIVideoCtrl::Open(const std::string& file, DWORD flags) {
+    if (LacksVideo(file))
+        return false;
     const RECT client = GetWindowRectKind(*this, RectKind::Client);
     return device_.Open(file, flags) && device_.SetWindow(this) && device_.EnableStretch() &&
            device_.PutDestination(0, 0, RectWidth(client), RectHeight(client));

@@ -86,6 +86,15 @@ TEST_F(Damage, ATitleWhoseFilesAreUselessStillHasItsNameAndPrice) {
     }
 }
 
+TEST_F(Damage, AVideoWhoseHeadersNameNoPicturesIsPassedOver) {
+    std::string video = ReadText(SourcePath("sample/VIDEO/NIMBAL.AVI"));
+    video.replace(video.find("vids"), 4, "viXs");
+    folder.Write(kIntroFile, video);
+    Start();
+    ChoosePuddle();
+    Quit();
+}
+
 TEST_F(Damage, AProgramThatHasLostItsPaletteSaysThatItCannotStart) {
     std::string image = ReadText(path);
     const std::string palette = ReadText(SourcePath("catalog/res/palette.pal"));
