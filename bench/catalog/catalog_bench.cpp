@@ -36,7 +36,7 @@ fs::path InstallSample(const std::string& name) {
 // Without an intro, and with titles that each have a thumbnail file of their own. They are found in
 // another order than their names', and neighbours in the list have different pictures.
 fs::path InstallTitles(int count) {
-    const fs::path program = InstallSample("titles" + std::to_string(count));
+    fs::path program = InstallSample("titles" + std::to_string(count));
     const fs::path titles = program.parent_path() / "TITLES";
     fs::remove_all(program.parent_path() / "VIDEO");
     for (const fs::path& file : std::vector<fs::path>{fs::directory_iterator{titles}, {}}) {
