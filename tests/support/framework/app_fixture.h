@@ -5,28 +5,15 @@
 //   LoadResources();
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include <gmock/gmock.h>
 
 #include "framework/host/app.h"
-#include "tests/support/manual_clock.h"
+#include "tests/support/framework/app_driver.h"
 #include "tests/support/resource_library.h"
 
-using Log = std::vector<std::string>;
+using TestApp = QuietApp<CMoxApp>;
 
-// Notes its message boxes in place of showing them.
-class TestApp : public CMoxApp {
-public:
-    using CMoxApp::CMoxApp;
-
-    int DoMessageBox(const char* text, UINT type) override;
-
-    Log messageBoxes;
-};
-
-class AppFixture : public testing::Test {
+class AppFixture : public testing::Test, protected AppDriver {
 protected:
     explicit AppFixture(const ApplicationArea& area = {});
     // A message box that the test has not taken from the log fails it.
@@ -36,13 +23,6 @@ protected:
     // start.
     void LoadResources();
 
-    // Moves the clock on, with a tick every 50 ms.
-    void Advance(std::uint32_t milliseconds);
-
-    // Delivers the waiting messages as the application's pump does.
-    void Pump();
-
-    ManualClock clock;
     ResourceLibrary resources;
     TestApp app;
 };

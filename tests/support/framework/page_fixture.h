@@ -12,12 +12,10 @@
 
 #include "framework/host/window.h"
 #include "tests/support/framework/app_fixture.h"
+#include "tests/support/framework/page_driver.h"
 #include "tests/support/framework/probe.h"
 
-// The colours of a rectangle of a window's client area, row by row.
-std::vector<COLORREF> WindowPixels(HWND window, const RECT& rect);
-
-class PageFixture : public AppFixture {
+class PageFixture : public AppFixture, protected PageDriver {
 protected:
     PageFixture();
 
@@ -30,20 +28,6 @@ protected:
     // Returns the log and empties it.
     Log TakeEvents();
 
-    // As Windows does, these announce a new position with a move before a button's message.
-    void MoveTo(POINT point);
-    void Press(POINT point);
-    void Release(POINT point);
-    void Click(POINT point);
-    void DoubleClick(POINT point);
-    void SendMouse(UINT message, POINT point);
-
-    // These let the window paint what is pending, and no more.
-    COLORREF PixelAt(POINT point);
-    std::vector<COLORREF> PixelsIn(const RECT& rect);
-    // Whether the window looks as it would after a repaint of everything, which follows.
-    bool MatchesFullRepaint();
-
     Log events;
     // Events that stay out of the log.
     std::vector<CMoxEvent> unlogged{{PN_NOTIFY, PNF_MOUSEMOVE}};
@@ -54,7 +38,5 @@ protected:
     CMoxWindow window;
 
 private:
-    void MoveIfElsewhere(POINT point);
-
-    std::optional<POINT> pointer_;
+    CMoxWindow& DrivenWindow() override { return window; }
 };
