@@ -31,8 +31,12 @@ void ScrollToTitle(CMoxListPart& list, const CMoxTitle* title, bool select) {
         list.SetSelection(index);
 }
 
+// Forced, because the mouse is on a button, where OnSelChanging would find no title and refuse.
 void SelectAndReveal(CMoxListPart& list, int index) {
-    list.SetSelection(index);
+    CMoxTitleItem* old = RowOf(list, list.GetSelection());
+    if (old && index != list.GetSelection())
+        old->ClearSide();
+    list.SetSelection(index, true);
     if (!list.IsItemVisible(index))
         list.SetTopIndex(index);
 }

@@ -26,8 +26,7 @@ public:
     CMoxTitleItem* GetSelectedRow() const;
     const CMoxTitle* GetSelectedTitle() const;
 
-    // One title on, and round at the ends. As for a press, another row can only be selected when
-    // the mouse was last seen over a title.
+    // One title on, and round at the ends.
     void SelectPrevious();
     void SelectNext();
 
