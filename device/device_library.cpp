@@ -9,40 +9,41 @@ CDeviceLibrary::~CDeviceLibrary() {
 }
 
 DeviceGroupState CDeviceLibrary::OpenVantrel(HWND window, UINT message) {
-    if (vantrel_ != Refused && BindVantrel())
-        vantrel_ = entries_.vantrelOpen(window, message, &vantrelHandle_) ? Opened : Refused;
-    return vantrel_;
+    if (m_vantrelState != Refused && BindVantrel())
+        m_vantrelState =
+            m_entries.vantrelOpen(window, message, &m_vantrelHandle) ? Opened : Refused;
+    return m_vantrelState;
 }
 
 DeviceGroupState CDeviceLibrary::OpenPelmo(HWND window, UINT message) {
-    if (pelmo_ != Refused && BindPelmo())
-        pelmo_ = entries_.pelmoOpen(window, message, 0) ? Opened : Refused;
-    return pelmo_;
+    if (m_pelmoState != Refused && BindPelmo())
+        m_pelmoState = m_entries.pelmoOpen(window, message, 0) ? Opened : Refused;
+    return m_pelmoState;
 }
 
 void CDeviceLibrary::Close() {
-    entries_.vantrelClose();
-    library_.reset();
+    m_entries.vantrelClose();
+    m_hLibrary.reset();
     Reset();
 }
 
 void CDeviceLibrary::Reset() {
     // A library that is still open may have hooks and timers running, so it must stay loaded.
-    std::ignore = library_.release();
-    entries_ = {};
-    vantrel_ = pelmo_ = NotBound;
-    vantrelHandle_ = 0;
+    std::ignore = m_hLibrary.release();
+    m_entries = {};
+    m_vantrelState = m_pelmoState = NotBound;
+    m_vantrelHandle = 0;
 }
 
 bool CDeviceLibrary::LoadDeviceLibrary() {
-    if (!library_)
-        library_.reset(LoadLibraryA("VZ32.DLL"));
-    return library_ != nullptr;
+    if (!m_hLibrary)
+        m_hLibrary.reset(LoadLibraryA("VZ32.DLL"));
+    return m_hLibrary != nullptr;
 }
 
 void CDeviceLibrary::GetState(VantrelState* out) const {
     if (out)
-        *out = state_;
+        *out = m_state;
 }
 
 void CDeviceLibrary::ApplyState(const VantrelState* state) {
@@ -58,61 +59,62 @@ void CDeviceLibrary::ApplyState(const VantrelState* state) {
 }
 
 void CDeviceLibrary::SetLed(int value, int index) {
-    entries_.vantrelLed(value, index);
-    state_.SetLed(value, index);
+    m_entries.vantrelLed(value, index);
+    m_state.SetLed(value, index);
 }
 
 void CDeviceLibrary::SetClientCoords(int x, int y, HWND window) {
-    entries_.setClientCoords(x, y, window);
-    state_.clientX = x;
-    state_.clientY = y;
-    state_.hwnd = window;
+    m_entries.setClientCoords(x, y, window);
+    m_state.clientX = x;
+    m_state.clientY = y;
+    m_state.hwnd = window;
 }
 
 void CDeviceLibrary::JoyToMouse(int timer, int pixelsPerSecond, const RECT* bounds) {
-    entries_.joyToMouse(timer, pixelsPerSecond, bounds);
-    state_.timer = timer;
-    state_.pixelsPerSecond = pixelsPerSecond;
-    state_.joyMouseOn = true;
-    state_.SetBounds(bounds);
+    m_entries.joyToMouse(timer, pixelsPerSecond, bounds);
+    m_state.timer = timer;
+    m_state.pixelsPerSecond = pixelsPerSecond;
+    m_state.joyMouseOn = true;
+    m_state.SetBounds(bounds);
 }
 
 void CDeviceLibrary::JoyToMouseOff() {
-    entries_.joyToMouseOff();
-    state_.joyMouseOn = false;
+    m_entries.joyToMouseOff();
+    m_state.joyMouseOn = false;
 }
 
 void CDeviceLibrary::SetPixelsPerSecond(int pixelsPerSecond) {
-    entries_.setPixelsPerSecond(pixelsPerSecond);
-    state_.pixelsPerSecond = pixelsPerSecond;
+    m_entries.setPixelsPerSecond(pixelsPerSecond);
+    m_state.pixelsPerSecond = pixelsPerSecond;
 }
 
 void CDeviceLibrary::SetJoystickMouseTimer(int timer) {
-    entries_.setJoystickMouseTimer(timer);
-    state_.timer = timer;
-    state_.joyMouseOn = true;
+    m_entries.setJoystickMouseTimer(timer);
+    m_state.timer = timer;
+    m_state.joyMouseOn = true;
 }
 
 void CDeviceLibrary::SetClientBounds(const RECT* bounds) {
-    entries_.setClientBounds(bounds);
-    state_.SetBounds(bounds);
+    m_entries.setClientBounds(bounds);
+    m_state.SetBounds(bounds);
 }
 
 bool CDeviceLibrary::BindVantrel() {
     if (!LoadDeviceLibrary())
         return false;
-    Bind(entries_.flushEvents);
-    return Bind(entries_.vantrelOpen, entries_.vantrelClose, entries_.vantrelLed,
-                entries_.setClientCoords, entries_.joyToMouse, entries_.joyToMouseOff,
-                entries_.setPixelsPerSecond, entries_.setJoystickMouseTimer,
-                entries_.setClientBounds);
+    Bind(m_entries.flushEvents);
+    return Bind(m_entries.vantrelOpen, m_entries.vantrelClose, m_entries.vantrelLed,
+                m_entries.setClientCoords, m_entries.joyToMouse, m_entries.joyToMouseOff,
+                m_entries.setPixelsPerSecond, m_entries.setJoystickMouseTimer,
+                m_entries.setClientBounds);
 }
 
 bool CDeviceLibrary::BindPelmo() {
     if (!LoadDeviceLibrary())
         return false;
-    Bind(entries_.setMousePad, entries_.getMousePad, entries_.flushEvents, entries_.vantrelClose);
-    return Bind(entries_.pelmoOpen);
+    Bind(m_entries.setMousePad, m_entries.getMousePad, m_entries.flushEvents,
+         m_entries.vantrelClose);
+    return Bind(m_entries.pelmoOpen);
 }
 
 int CDeviceLibrary::BindAndCall(EntryPoint<int()>& entry) {

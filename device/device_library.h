@@ -38,23 +38,23 @@ public:
     virtual void SetClientCoords(int x, int y, HWND window);
     virtual void JoyToMouse(int timer, int pixelsPerSecond, const RECT* bounds);
     virtual void JoyToMouseOff();
-    virtual bool IsJoyToMouseOn() const { return state_.joyMouseOn; }
+    virtual bool IsJoyToMouseOn() const { return m_state.joyMouseOn; }
     virtual void SetPixelsPerSecond(int pixelsPerSecond);
     virtual void SetJoystickMouseTimer(int timer);
     virtual void SetClientBounds(const RECT* bounds);
-    virtual RECT GetClientBounds() const { return state_.bounds; }
+    virtual RECT GetClientBounds() const { return m_state.bounds; }
 
     // The Pelmo group. The arguments and results are the library's own affair.
-    virtual int SetMousePad(LPARAM a, LPARAM b) { return entries_.setMousePad(a, b); }
-    virtual int GetMousePad(LPARAM a, LPARAM b) { return entries_.getMousePad(a, b); }
+    virtual int SetMousePad(LPARAM a, LPARAM b) { return m_entries.setMousePad(a, b); }
+    virtual int GetMousePad(LPARAM a, LPARAM b) { return m_entries.getMousePad(a, b); }
 
     // Either group.
-    virtual void FlushEvents() { entries_.flushEvents(); }
+    virtual void FlushEvents() { m_entries.flushEvents(); }
 
     // These need no open group, only the loaded library.
-    virtual int RegainControl() { return BindAndCall(entries_.regainControl); }
-    virtual int KickMe() { return BindAndCall(entries_.kickMe); }
-    virtual int DisableDangerousKeys() { return BindAndCall(entries_.disableDangerousKeys); }
+    virtual int RegainControl() { return BindAndCall(m_entries.regainControl); }
+    virtual int KickMe() { return BindAndCall(m_entries.kickMe); }
+    virtual int DisableDangerousKeys() { return BindAndCall(m_entries.disableDangerousKeys); }
 
 private:
     struct EntryPoints {
@@ -81,13 +81,13 @@ private:
     bool BindPelmo();
 
     // Binds those that exist, and tells whether all do.
-    bool Bind(auto&... entries) { return (int{entries.Bind(library_.get())} & ...); }
+    bool Bind(auto&... entries) { return (int{entries.Bind(m_hLibrary.get())} & ...); }
     int BindAndCall(EntryPoint<int()>& entry);
 
-    UniqueModule library_;
-    EntryPoints entries_;
-    DeviceGroupState vantrel_ = DeviceGroupState::NotBound;
-    DeviceGroupState pelmo_ = DeviceGroupState::NotBound;
-    int vantrelHandle_ = 0;
-    VantrelState state_;
+    UniqueModule m_hLibrary;
+    EntryPoints m_entries;
+    DeviceGroupState m_vantrelState = DeviceGroupState::NotBound;
+    DeviceGroupState m_pelmoState = DeviceGroupState::NotBound;
+    int m_vantrelHandle = 0;
+    VantrelState m_state;
 };

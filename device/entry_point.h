@@ -9,24 +9,24 @@ class EntryPoint;
 template <typename Result, typename... Parameters>
 class EntryPoint<Result(Parameters...)> {
 public:
-    explicit EntryPoint(const char* name) : name_(name) {}
+    explicit EntryPoint(const char* name) : m_name(name) {}
 
     // Tells whether the function is bound, now or from before. A null module binds nothing.
     bool Bind(HMODULE module) {
-        if (!function_ && module)
-            function_ = reinterpret_cast<Function>(
-                reinterpret_cast<void (*)()>(GetProcAddress(module, name_)));
-        return function_ != nullptr;
+        if (!m_function && module)
+            m_function = reinterpret_cast<Function>(
+                reinterpret_cast<void (*)()>(GetProcAddress(module, m_name)));
+        return m_function != nullptr;
     }
 
     // Gives 0 while the function is not bound.
     Result operator()(Parameters... arguments) const {
-        return function_ ? function_(arguments...) : Result();
+        return m_function ? m_function(arguments...) : Result();
     }
 
 private:
     using Function = Result(WINAPI*)(Parameters...);
 
-    const char* name_;
-    Function function_ = nullptr;
+    const char* m_name;
+    Function m_function = nullptr;
 };

@@ -16,21 +16,21 @@ const MessageMap& CMainFrame::GetMessageMap() const {
 int CMainFrame::OnCreate(CREATESTRUCTA& cs) {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    trayIcon_.SetNotifyWindow(this, WM_TRAY_NOTIFY);
-    trayIcon_.SetIconFromResource(IDR_MAINFRAME);
+    m_trayIcon.SetNotifyWindow(this, WM_TRAY_NOTIFY);
+    m_trayIcon.SetIconFromResource(IDR_MAINFRAME);
 
     // Without a keyboard the program runs all the same.
-    device_.OpenPelmo(Handle(), WM_DEVICE_NOTIFY);
-    device_.RegainControl();
-    device_.DisableDangerousKeys();
+    m_device.OpenPelmo(Handle(), WM_DEVICE_NOTIFY);
+    m_device.RegainControl();
+    m_device.DisableDangerousKeys();
     return 0;
 }
 
 void CMainFrame::OnClose() {
-    device_.Close();
+    m_device.Close();
     CFrameWnd::OnClose();
 }
 
 bool CMainFrame::OnTrayNotify(WPARAM id, LPARAM mouseMessage) {
-    return trayIcon_.OnTrayNotification(id, mouseMessage);
+    return m_trayIcon.OnTrayNotification(id, mouseMessage);
 }

@@ -20,6 +20,6 @@ private:
     bool OnTrayNotify(WPARAM id, LPARAM mouseMessage);
     bool OnDeviceNotify() { return true; }
 
-    CTrayIcon trayIcon_{IDR_MAINFRAME};
-    CDeviceLibrary device_;
+    CTrayIcon m_trayIcon{IDR_MAINFRAME};
+    CDeviceLibrary m_device;
 };

@@ -37,7 +37,7 @@ void RemoveRunValue() {
 }  // namespace
 
 bool CNbApp::InitInstance() {
-    autoStart_ = GetProfileInt(kProfileSection, kAutoStartKey, autoStart_);
+    m_bAutoStart = GetProfileInt(kProfileSection, kAutoStartKey, m_bAutoStart);
     ApplyAutoStart();
 
     // The frame is never shown.
@@ -61,8 +61,8 @@ const MessageMap& CNbApp::GetMessageMap() const {
 }
 
 void CNbApp::ApplyAutoStart() {
-    WriteProfileInt(kProfileSection, kAutoStartKey, autoStart_);
-    if (autoStart_)
+    WriteProfileInt(kProfileSection, kAutoStartKey, m_bAutoStart);
+    if (m_bAutoStart)
         AddRunValue();
     else
         RemoveRunValue();
@@ -70,17 +70,17 @@ void CNbApp::ApplyAutoStart() {
 
 // The icon still answers while the box is open.
 void CNbApp::OnAbout() {
-    if (about_.Handle())
-        SetForegroundWindow(about_.Handle());
+    if (m_about.Handle())
+        SetForegroundWindow(m_about.Handle());
     else
-        about_.DoModal();
+        m_about.DoModal();
 }
 
 void CNbApp::OnToggleAutoStart() {
-    autoStart_ = autoStart_ == 0 ? 1 : 0;
+    m_bAutoStart = m_bAutoStart == 0 ? 1 : 0;
     ApplyAutoStart();
 }
 
 void CNbApp::OnUpdateToggleAutoStart(CCmdUI& item) const {
-    item.SetCheck(autoStart_ != 0);
+    item.SetCheck(m_bAutoStart != 0);
 }

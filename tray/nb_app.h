@@ -22,6 +22,6 @@ private:
     void OnUpdateToggleAutoStart(CCmdUI& item) const;
 
     // Any number but 0 is on. It is stored again as it was read.
-    int autoStart_ = 1;
-    CAboutDialog about_;
+    int m_bAutoStart = 1;
+    CAboutDialog m_about;
 };

@@ -11,8 +11,8 @@ constexpr std::size_t kMaxTipLength = 63;
 }  // namespace
 
 CTrayIcon::CTrayIcon(UINT id) {
-    data_.cbSize = NOTIFYICONDATAA_V1_SIZE;
-    data_.uID = id;
+    m_nid.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    m_nid.uID = id;
     SetTip(LoadResourceString(id));
 }
 
@@ -21,8 +21,8 @@ CTrayIcon::~CTrayIcon() {
 }
 
 void CTrayIcon::SetNotifyWindow(const CWnd* window, UINT message) {
-    data_.hWnd = window ? window->Handle() : nullptr;
-    data_.uCallbackMessage = message;
+    m_nid.hWnd = window ? window->Handle() : nullptr;
+    m_nid.uCallbackMessage = message;
 }
 
 bool CTrayIcon::SetIconFromResource(UINT id) {
@@ -30,35 +30,35 @@ bool CTrayIcon::SetIconFromResource(UINT id) {
         return SetIcon(nullptr);
     SetTip(LoadResourceString(id));
     // LoadIcon would give the large picture, for the shell to shrink.
-    loaded_.reset(static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id),
-                                                IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                GetSystemMetrics(SM_CYSMICON), 0)));
-    return SetIcon(loaded_.get());
+    m_loaded.reset(static_cast<HICON>(LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id),
+                                                 IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                 GetSystemMetrics(SM_CYSMICON), 0)));
+    return SetIcon(m_loaded.get());
 }
 
 bool CTrayIcon::SetIcon(HICON icon, const char* tip) {
-    if (!icon && !data_.hIcon)
+    if (!icon && !m_nid.hIcon)
         return true;
-    const DWORD operation = !icon ? NIM_DELETE : data_.hIcon ? NIM_MODIFY : NIM_ADD;
+    const DWORD operation = !icon ? NIM_DELETE : m_nid.hIcon ? NIM_MODIFY : NIM_ADD;
     if (tip)
         SetTip(tip);
 
-    data_.hIcon = icon;
-    data_.uFlags = icon ? NIF_ICON : 0;
+    m_nid.hIcon = icon;
+    m_nid.uFlags = icon ? NIF_ICON : 0;
     if (!GetTip().empty())
-        data_.uFlags |= NIF_TIP;
-    if (data_.hWnd && data_.uCallbackMessage)
-        data_.uFlags |= NIF_MESSAGE;
-    if (Shell_NotifyIconA(operation, &data_))
+        m_nid.uFlags |= NIF_TIP;
+    if (m_nid.hWnd && m_nid.uCallbackMessage)
+        m_nid.uFlags |= NIF_MESSAGE;
+    if (Shell_NotifyIconA(operation, &m_nid))
         return true;
-    data_.hIcon = nullptr;
+    m_nid.hIcon = nullptr;
     return false;
 }
 
 bool CTrayIcon::OnTrayNotification(WPARAM id, LPARAM mouseMessage) {
-    if (id != data_.uID || (mouseMessage != WM_RBUTTONUP && mouseMessage != WM_LBUTTONDBLCLK))
+    if (id != m_nid.uID || (mouseMessage != WM_RBUTTONUP && mouseMessage != WM_LBUTTONDBLCLK))
         return false;
-    const UniqueMenu menu{LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(data_.uID))};
+    const UniqueMenu menu{LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nid.uID))};
     HMENU popup = menu ? GetSubMenu(menu.get(), 0) : nullptr;
     if (!popup)
         return false;
@@ -66,12 +66,12 @@ bool CTrayIcon::OnTrayNotification(WPARAM id, LPARAM mouseMessage) {
     if (mouseMessage == WM_RBUTTONUP)
         ShowMenu(popup);
     else
-        SendMessageA(data_.hWnd, WM_COMMAND, GetMenuItemID(popup, 0), 0);
+        SendMessageA(m_nid.hWnd, WM_COMMAND, GetMenuItemID(popup, 0), 0);
     return true;
 }
 
 void CTrayIcon::SetTip(std::string_view tip) {
-    data_.szTip[tip.copy(data_.szTip, kMaxTipLength)] = '\0';
+    m_nid.szTip[tip.copy(m_nid.szTip, kMaxTipLength)] = '\0';
 }
 
 void CTrayIcon::ShowMenu(HMENU popup) const {
@@ -79,6 +79,6 @@ void CTrayIcon::ShowMenu(HMENU popup) const {
     POINT cursor{};
     GetCursorPos(&cursor);
     // Only the foreground window's menu closes at a click elsewhere.
-    SetForegroundWindow(data_.hWnd);
-    TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, data_.hWnd, nullptr);
+    SetForegroundWindow(m_nid.hWnd);
+    TrackPopupMenu(popup, 0, cursor.x, cursor.y, 0, m_nid.hWnd, nullptr);
 }

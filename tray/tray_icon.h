@@ -23,7 +23,7 @@ public:
     // A null icon removes it, and a null tip keeps the tip. False when the shell refuses.
     bool SetIcon(HICON icon, const char* tip = nullptr);
 
-    std::string_view GetTip() const { return data_.szTip; }
+    std::string_view GetTip() const { return m_nid.szTip; }
 
     // A right click shows the menu and a double click chooses its first item. False for the rest.
     virtual bool OnTrayNotification(WPARAM id, LPARAM mouseMessage);
@@ -33,6 +33,6 @@ private:
     void ShowMenu(HMENU popup) const;
 
     // Its icon is null while none is shown.
-    NOTIFYICONDATAA data_{};
-    UniqueIcon loaded_;
+    NOTIFYICONDATAA m_nid{};
+    UniqueIcon m_loaded;
 };

@@ -17,12 +17,12 @@ constexpr COLORREF kKeyColour = RGB(kKey, kKey, kKey);
 // A DIB section in shades of grey, which both the blitters and GDI can reach.
 class Surface {
 public:
-    Surface() : dc_(Create(section_)) { SetStretchBltMode(dc_.get(), COLORONCOLOR); }
+    Surface() : m_dc(Create(m_section)) { SetStretchBltMode(m_dc.get(), COLORONCOLOR); }
 
-    HDC DC() const { return dc_.get(); }
-    ByteSpan Bits() const { return section_.Bits(); }
-    BlitSource AsSource() { return {section_.Info()->bmiHeader, Bits()}; }
-    BlitTarget AsTarget() { return {section_.Info()->bmiHeader, Bits()}; }
+    HDC DC() const { return m_dc.get(); }
+    ByteSpan Bits() const { return m_section.Bits(); }
+    BlitSource AsSource() { return {m_section.Info()->bmiHeader, Bits()}; }
+    BlitTarget AsTarget() { return {m_section.Info()->bmiHeader, Bits()}; }
 
 private:
     static HBITMAP Create(DibSection& section) {
@@ -37,8 +37,8 @@ private:
         return section.Handle();
     }
 
-    DibSection section_;
-    BitmapDC dc_;
+    DibSection m_section;
+    BitmapDC m_dc;
 };
 
 // A sheet of round sprites that leave about half of it transparent.
@@ -57,58 +57,59 @@ void PaintSprites(ByteSpan bits) {
 
 class BlitBench {
 public:
-    BlitBench() { PaintSprites(source_.Bits()); }
+    BlitBench() { PaintSprites(m_source.Bits()); }
 
     int Run() {
         Compare("blit.copy", 1.3, kScreen, kNoKey, "BitBlt", [this] {
-            BitBlt(target_.DC(), 0, 0, kScreen.right, kScreen.bottom, source_.DC(), 0, 0, SRCCOPY);
+            BitBlt(m_target.DC(), 0, 0, kScreen.right, kScreen.bottom, m_source.DC(), 0, 0,
+                   SRCCOPY);
         });
         Compare("blit.keyed", 3, kScreen, kKey, "TransparentBlt", [this] {
-            TransparentBlt(target_.DC(), 0, 0, kScreen.right, kScreen.bottom, source_.DC(), 0, 0,
+            TransparentBlt(m_target.DC(), 0, 0, kScreen.right, kScreen.bottom, m_source.DC(), 0, 0,
                            kScreen.right, kScreen.bottom, kKeyColour);
         });
         CompareScaled("blit.double", 8, 200);
         CompareScaled("blit.stretch", 20, 150);
-        return report_.ExitCode();
+        return m_report.ExitCode();
     }
 
 private:
     void CompareScaled(const char* name, double atMost, int percent) {
         const RECT from{0, 0, kScreen.right * 100 / percent, kScreen.bottom * 100 / percent};
         Compare(name, atMost, from, kNoKey, "StretchBlt",
-                [&] { StretchRect(target_.DC(), kScreen, source_.DC(), from, SRCCOPY); });
+                [&] { StretchRect(m_target.DC(), kScreen, m_source.DC(), from, SRCCOPY); });
     }
 
     void Compare(const char* name, double atMost, const RECT& from, int key,
                  const std::string& gdiName, const Work& gdi) {
         const Work blit = [&] {
-            BlitDib(target_.AsTarget(), kScreen, source_.AsSource(), from, key);
+            BlitDib(m_target.AsTarget(), kScreen, m_source.AsSource(), from, key);
         };
         const Work copy = [this] {
-            std::memcpy(target_.Bits().data(), source_.Bits().data(), source_.Bits().size());
+            std::memcpy(m_target.Bits().data(), m_source.Bits().data(), m_source.Bits().size());
         };
         const Work flushedGdi = [&] {
             gdi();
             GdiFlush();
         };
-        report_.Require(FillsHalf(blit), std::string{name} + " draws");
+        m_report.Require(FillsHalf(blit), std::string{name} + " draws");
         const std::vector<Seconds> times = Measure({copy, blit, flushedGdi});
-        report_.Row(name, times[1] / times[0], atMost,
-                    TimeText(times[1]) + "; " + gdiName + " " + RatioText(times[2] / times[0]));
+        m_report.Row(name, times[1] / times[0], atMost,
+                     TimeText(times[1]) + "; " + gdiName + " " + RatioText(times[2] / times[0]));
     }
 
     // Whether the sprites come to cover about half of a target that was all transparent.
     bool FillsHalf(const Work& blit) {
-        std::ranges::fill(target_.Bits(), kKey);
+        std::ranges::fill(m_target.Bits(), kKey);
         blit();
         const auto share =
-            std::ranges::count(target_.Bits(), kKey) * 100 / std::ssize(target_.Bits());
+            std::ranges::count(m_target.Bits(), kKey) * 100 / std::ssize(m_target.Bits());
         return share > 45 && share < 55;
     }
 
-    Surface source_;
-    Surface target_;
-    Report report_;
+    Surface m_source;
+    Surface m_target;
+    Report m_report;
 };
 
 }  // namespace

@@ -54,24 +54,24 @@ WatchedProgram::WatchedProgram(const std::filesystem::path& path) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    startTime_ = TimeOnce([&] {
+    m_startTime = TimeOnce([&] {
         if (!CreateProcessA(path.string().c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
                             nullptr, &startup, &started))
             throw std::runtime_error{path.string() + " starts"};
         const UniqueHandle thread{started.hThread};
-        process_.reset(started.hProcess);
+        m_process.reset(started.hProcess);
         AwaitChange(kBareSpot, kBlack);
     });
 }
 
 WatchedProgram::~WatchedProgram() {
-    TerminateProcess(process_.get(), 0);
-    WaitForSingleObject(process_.get(), INFINITE);
+    TerminateProcess(m_process.get(), 0);
+    WaitForSingleObject(m_process.get(), INFINITE);
 }
 
 double WatchedProgram::PeakMegabytes() const {
     PROCESS_MEMORY_COUNTERS memory{};
-    GetProcessMemoryInfo(process_.get(), &memory, sizeof memory);
+    GetProcessMemoryInfo(m_process.get(), &memory, sizeof memory);
     return static_cast<double>(memory.PeakWorkingSetSize) / (1 << 20);
 }
 
@@ -83,7 +83,7 @@ Seconds WatchedProgram::ProcessorTime() const {
     Seconds total{};
     for (bool found = Thread32First(threads.get(), &thread); found;
          found = Thread32Next(threads.get(), &thread)) {
-        if (thread.th32OwnerProcessID == GetProcessId(process_.get()))
+        if (thread.th32OwnerProcessID == GetProcessId(m_process.get()))
             total += ThreadTime(thread.th32ThreadID);
     }
     return total;

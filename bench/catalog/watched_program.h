@@ -14,7 +14,7 @@ public:
     explicit WatchedProgram(const std::filesystem::path& path);
     ~WatchedProgram();
 
-    Seconds StartTime() const { return startTime_; }
+    Seconds StartTime() const { return m_startTime; }
     double PeakMegabytes() const;
 
     // Of the threads that it has now.
@@ -24,6 +24,6 @@ public:
     static Seconds Click(POINT point, POINT watched);
 
 private:
-    UniqueHandle process_;
-    Seconds startTime_{};
+    UniqueHandle m_process;
+    Seconds m_startTime{};
 };

@@ -26,14 +26,14 @@ void Check(Status status) {
 // Costs as much to read as the real clock, and can skip the wait for the next tick.
 class HurriedClock final : public Clock, Pinned {
 public:
-    ~HurriedClock() override { SetCurrentClock(real_); }
+    ~HurriedClock() override { SetCurrentClock(m_real); }
 
-    std::uint64_t Uptime() override { return real_.Uptime() + skipped_; }
-    void Sleep(std::uint32_t milliseconds) override { skipped_ += milliseconds; }
+    std::uint64_t Uptime() override { return m_real.Uptime() + m_skipped; }
+    void Sleep(std::uint32_t milliseconds) override { m_skipped += milliseconds; }
 
 private:
-    Clock& real_ = SetCurrentClock(*this);
-    std::uint64_t skipped_ = 0;
+    Clock& m_real = SetCurrentClock(*this);
+    std::uint64_t m_skipped = 0;
 };
 
 // Every cel is a disc, whose colour is its id, with transparent corners.
@@ -58,26 +58,26 @@ public:
 class Crowd {
 public:
     explicit Crowd(int size) {
-        stage_.SetBounds(kStageRect);
-        Check(stage_.CreateCanvas(kStageRect, CanvasFlags::Dib, canvas_));
-        Check(director_.AttachToStage(&stage_, 0, true));
-        Check(director_.CreateCast(CastList(size, {kActorKind, kWalkerId})));
+        m_stage.SetBounds(kStageRect);
+        Check(m_stage.CreateCanvas(kStageRect, CanvasFlags::Dib, m_canvas));
+        Check(m_director.AttachToStage(&m_stage, 0, true));
+        Check(m_director.CreateCast(CastList(size, {kActorKind, kWalkerId})));
         for (int i = 0; i < 3; ++i)  // until all have taken their first stride
             Tick();
     }
 
     void Tick() {
         SleepMs(kMsPerTick);
-        Check(director_.Update());
+        Check(m_director.Update());
         RECT dirty{};
-        director_.CollectDirty(nullptr, &dirty);
-        director_.Draw(&dirty, canvas_.get());
+        m_director.CollectDirty(nullptr, &dirty);
+        m_director.Draw(&dirty, m_canvas.get());
     }
 
     // Whether in the next tick nearly all move, which those that are turning do not, and show.
     bool IsWalking() {
         const std::vector<Point> before = Positions();
-        const ByteSpan pixels{canvas_->GetPort()->GetBits(),
+        const ByteSpan pixels{m_canvas->GetPort()->GetBits(),
                               std::size_t{kStageRect.right * kStageRect.bottom}};
         std::ranges::fill(pixels, 0);
         Tick();
@@ -87,20 +87,20 @@ public:
         for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i)
             moved += before[i] != after[i];
         const auto drawn = std::ssize(pixels) - std::ranges::count(pixels, 0);
-        return moved > director_.MemberCount() * 9 / 10 && drawn > moved * kCelSize * kCelSize / 8;
+        return moved > m_director.MemberCount() * 9 / 10 && drawn > moved * kCelSize * kCelSize / 8;
     }
 
 private:
     std::vector<Point> Positions() const {
         std::vector<Point> positions;
-        for (const CMoxCastMember* member : director_.GetActiveList())
+        for (const CMoxCastMember* member : m_director.GetActiveList())
             positions.push_back(member->GetShownPosition());
         return positions;
     }
 
-    DiscStage stage_;
-    std::unique_ptr<CMoxCanvas> canvas_;
-    CMoxDirector director_;
+    DiscStage m_stage;
+    std::unique_ptr<CMoxCanvas> m_canvas;
+    CMoxDirector m_director;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 void Report::Row(const std::string& name, double ratio, double atMost, const std::string& details) {
     const bool met = ratio <= atMost;
-    failed_ = failed_ || !met;
+    m_failed = m_failed || !met;
     std::printf("%-15s %7s  at most %-5g %-6s  %s\n", name.c_str(), RatioText(ratio).c_str(),
                 atMost, met ? "ok" : "MISSED", details.c_str());
     std::fflush(stdout);
@@ -15,7 +15,7 @@ void Report::Row(const std::string& name, double ratio, double atMost, const std
 void Report::Require(bool holds, const std::string& what) {
     if (holds)
         return;
-    failed_ = true;
+    m_failed = true;
     std::fprintf(stderr, "Not so: %s\n", what.c_str());
 }
 

@@ -14,10 +14,10 @@ public:
     void Require(bool holds, const std::string& what);
 
     // What main returns.
-    int ExitCode() const { return failed_ ? 1 : 0; }
+    int ExitCode() const { return m_failed ? 1 : 0; }
 
 private:
-    bool failed_ = false;
+    bool m_failed = false;
 };
 
 // With three digits and a unit that suits: "12.3 us".

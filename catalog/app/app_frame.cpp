@@ -39,7 +39,7 @@ int CMoxAppFrame::OnCreate(CREATESTRUCTA& cs) {
 
 void CMoxAppFrame::OnClose() {
     // Messages are delivered while the prompt is up, and one of them may be another request.
-    if (std::exchange(closing_, true))
+    if (std::exchange(m_closing, true))
         return;
     // There is no second try, so the program closes even when the prompt fails.
     GuardCallback(PromptUninstall);

@@ -18,5 +18,5 @@ private:
     void QuietenPage();
     void ShowMainPage();
 
-    bool closing_ = false;
+    bool m_closing = false;
 };

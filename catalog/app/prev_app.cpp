@@ -22,7 +22,7 @@ constexpr int kSoundChannels = 1;
 }  // namespace
 
 CNbPrevApp::CNbPrevApp() {
-    settings_.SetIniFile(CmfxPath{"PREVIEW.INI", SpecialFolder::Program}.GetFullPath());
+    m_settings.SetIniFile(CmfxPath{"PREVIEW.INI", SpecialFolder::Program}.GetFullPath());
 }
 
 const MessageMap& CNbPrevApp::GetMessageMap() const {
@@ -42,7 +42,7 @@ bool CNbPrevApp::InitInstance() {
         return false;
 
     try {
-        if (directPlay_) {
+        if (m_directPlay) {
             LaunchTitle();
             return false;
         }
@@ -59,45 +59,45 @@ bool CNbPrevApp::InitInstance() {
 // A second copy waits here until the first has a window for it to find. A start-up that fails keeps
 // the mutex until its process ends.
 void CNbPrevApp::LockStartup() {
-    startupMutex_.reset(CreateMutexA(nullptr, FALSE, GetExeName().c_str()));
-    WaitForSingleObject(startupMutex_.get(), kStartupWaitMs);
+    m_hStartupMutex.reset(CreateMutexA(nullptr, FALSE, GetExeName().c_str()));
+    WaitForSingleObject(m_hStartupMutex.get(), kStartupWaitMs);
 }
 
 void CNbPrevApp::UnlockStartup() {
-    ReleaseMutex(startupMutex_.get());
-    startupMutex_.reset();
+    ReleaseMutex(m_hStartupMutex.get());
+    m_hStartupMutex.reset();
 }
 
 void CNbPrevApp::ReadSetupSettings() {
-    settings_.OpenSection("SETUP", true);
-    titleName_ = settings_.GetString("NBTitleName");
-    setupPath_ = settings_.GetString("NBSetupPath");
-    titleWndClass_ = settings_.GetString("NBTitleWndClass");
-    titleWndCaption_ = settings_.GetString("NBTitleWndCaption");
-    directPlay_ = settings_.GetBool("DirectPlay", false);
-    settings_.CloseSection();
+    m_settings.OpenSection("SETUP", true);
+    m_titleName = m_settings.GetString("NBTitleName");
+    m_setupPath = m_settings.GetString("NBSetupPath");
+    m_titleWndClass = m_settings.GetString("NBTitleWndClass");
+    m_titleWndCaption = m_settings.GetString("NBTitleWndCaption");
+    m_directPlay = m_settings.GetBool("DirectPlay", false);
+    m_settings.CloseSection();
 
-    const CmfxPath title{setupPath_, SpecialFolder::Program};
+    const CmfxPath title{m_setupPath, SpecialFolder::Program};
     if (!title.GetFileName().empty()) {
-        launchFile_ = title.GetFullPath();
-        launchDir_ = title.GetDirPath(true);
+        m_launchFile = title.GetFullPath();
+        m_launchDir = title.GetDirPath(true);
     }
 }
 
 void CNbPrevApp::ReadPlayerSettings() {
-    settings_.OpenSection("PLAYER", true);
-    enableVantrel_ = settings_.GetBool("EnableVantrel", false);
-    enableKeyboard_ = settings_.GetBool("EnableKeyboard", false);
-    mediaDir_ = CmfxPath{settings_.GetString("MediaDir", "VIDEO\\"), SpecialFolder::Program};
-    previewDir_ = CmfxPath{settings_.GetString("PreviewDir", "TITLES\\"), SpecialFolder::Program};
-    exitDelay_ = settings_.GetLong("ExitDelay", 0);
-    exitDetect_ = settings_.GetBool("ExitDetect", false);
-    settings_.CloseSection();
+    m_settings.OpenSection("PLAYER", true);
+    m_enableVantrel = m_settings.GetBool("EnableVantrel", false);
+    m_enableKeyboard = m_settings.GetBool("EnableKeyboard", false);
+    m_mediaDir = CmfxPath{m_settings.GetString("MediaDir", "VIDEO\\"), SpecialFolder::Program};
+    m_previewDir = CmfxPath{m_settings.GetString("PreviewDir", "TITLES\\"), SpecialFolder::Program};
+    m_exitDelay = m_settings.GetLong("ExitDelay", 0);
+    m_exitDetect = m_settings.GetBool("ExitDetect", false);
+    m_settings.CloseSection();
 }
 
 // A title that is still running comes before another copy of the catalog.
 bool CNbPrevApp::ActivateRunningInstance() const {
-    HWND running = FindWindowByClassAndCaption(titleWndClass_, titleWndCaption_);
+    HWND running = FindWindowByClassAndCaption(m_titleWndClass, m_titleWndCaption);
     if (!running)
         running = FindWindowByClassAndCaption({}, kMainCaption);
     if (!running)
@@ -111,7 +111,7 @@ void CNbPrevApp::OpenCatalog() {
     if (!CMoxApp::InitInstance())
         AfxThrowUserException();
     GetMedia().OpenSound(kSoundBits, kSoundRate, kSoundChannels);
-    if (!fonts_.CreateFonts())
+    if (!m_fonts.CreateFonts())
         AfxThrowUserException();
     ReadPlayerSettings();
 

@@ -18,11 +18,11 @@ public:
 
     bool InitInstance() override;
 
-    CmfxSettings& GetSettings() { return settings_; }
-    const AppFonts& GetFonts() const { return fonts_; }
+    CmfxSettings& GetSettings() { return m_settings; }
+    const AppFonts& GetFonts() const { return m_fonts; }
     // The folders of the title files and of the intro video.
-    std::string GetPreviewDir() const { return previewDir_.GetFullPath(); }
-    std::string GetMediaDir() const { return mediaDir_.GetFullPath(); }
+    std::string GetPreviewDir() const { return m_previewDir.GetFullPath(); }
+    std::string GetMediaDir() const { return m_mediaDir.GetFullPath(); }
 
     // Blanks the screen and has the message loop start the title. The catalog is not shown again.
     void LaunchTitle();
@@ -46,29 +46,29 @@ private:
     void StartExitWatch();
     bool IsTitleVisible() const;
 
-    UniqueHandle startupMutex_;
-    CDeviceLibrary device_;
-    CmfxSettings settings_;
-    AppFonts fonts_;
+    UniqueHandle m_hStartupMutex;
+    CDeviceLibrary m_device;
+    CmfxSettings m_settings;
+    AppFonts m_fonts;
 
     // [SETUP]
-    std::string titleName_;
-    std::string setupPath_;
-    std::string titleWndClass_;
-    std::string titleWndCaption_;
-    bool directPlay_ = false;
+    std::string m_titleName;
+    std::string m_setupPath;
+    std::string m_titleWndClass;
+    std::string m_titleWndCaption;
+    bool m_directPlay = false;
 
     // [PLAYER]
-    bool enableVantrel_ = false;
-    bool enableKeyboard_ = false;
-    CmfxPath mediaDir_;
-    CmfxPath previewDir_;
-    long exitDelay_ = 0;  // in seconds
-    bool exitDetect_ = false;
+    bool m_enableVantrel = false;
+    bool m_enableKeyboard = false;
+    CmfxPath m_mediaDir;
+    CmfxPath m_previewDir;
+    long m_exitDelay = 0;  // in seconds
+    bool m_exitDetect = false;
 
-    std::string launchFile_;  // empty when there is nothing to launch
-    std::string launchDir_;
-    std::optional<std::uint32_t> exitDeadline_;
+    std::string m_launchFile;  // empty when there is nothing to launch
+    std::string m_launchDir;
+    std::optional<std::uint32_t> m_exitDeadline;
 };
 
 CNbPrevApp& GetPrevApp();

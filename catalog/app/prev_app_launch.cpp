@@ -22,14 +22,14 @@ constexpr long kMaxExitDelay = std::numeric_limits<std::int32_t>::max() / kMsPer
 
 class CMoxExitTimer : public CmfxTimer {
 public:
-    explicit CMoxExitTimer(CNbPrevApp& app) : CmfxTimer(kPeriodMs, kUnlimited, true), app_(app) {}
+    explicit CMoxExitTimer(CNbPrevApp& app) : CmfxTimer(kPeriodMs, kUnlimited, true), m_app(app) {}
 
 private:
     static constexpr int kPeriodMs = 250;
 
-    bool Fire() override { return !app_.CheckExit(); }
+    bool Fire() override { return !m_app.CheckExit(); }
 
-    CNbPrevApp& app_;
+    CNbPrevApp& m_app;
 };
 
 bool IsFolder(const std::string& path) {
@@ -40,7 +40,7 @@ bool IsFolder(const std::string& path) {
 }  // namespace
 
 void CNbPrevApp::LaunchTitle() {
-    device_.Close();
+    m_device.Close();
     const CWnd* main = GetMainWnd();
     if (!main) {
         OnDoLaunch();
@@ -78,15 +78,15 @@ void CNbPrevApp::ReleaseCatalog() {
 
 bool CNbPrevApp::ShellLaunch() const {
     // Given no file, the shell would open a folder and report success.
-    if (launchFile_.empty() || IsFolder(launchFile_))
+    if (m_launchFile.empty() || IsFolder(m_launchFile))
         return false;
 
     SHELLEXECUTEINFOA launch{};
     launch.cbSize = sizeof launch;
     launch.fMask = SEE_MASK_NOCLOSEPROCESS;
     launch.hwnd = GetMainWnd() ? GetMainWnd()->Handle() : nullptr;
-    launch.lpFile = launchFile_.c_str();
-    launch.lpDirectory = launchDir_.c_str();
+    launch.lpFile = m_launchFile.c_str();
+    launch.lpDirectory = m_launchDir.c_str();
     launch.nShow = SW_SHOWNORMAL;
     if (!ShellExecuteExA(&launch))
         return false;
@@ -98,13 +98,13 @@ bool CNbPrevApp::ShellLaunch() const {
 }
 
 void CNbPrevApp::StartExitWatch() {
-    exitDeadline_ = NowMs() + std::clamp(exitDelay_, 0L, kMaxExitDelay) * kMsPerSecond;
+    m_exitDeadline = NowMs() + std::clamp(m_exitDelay, 0L, kMaxExitDelay) * kMsPerSecond;
     GetTicker().AddTimer(std::make_unique<CMoxExitTimer>(*this));
 }
 
 bool CNbPrevApp::CheckExit() {
-    const bool overdue = exitDeadline_ && TimeDifference(NowMs(), *exitDeadline_) > 0;
-    if (!overdue && !(exitDetect_ && IsTitleVisible()))
+    const bool overdue = m_exitDeadline && TimeDifference(NowMs(), *m_exitDeadline) > 0;
+    if (!overdue && !(m_exitDetect && IsTitleVisible()))
         return false;
     if (const CWnd* main = GetMainWnd())
         PostMessageA(main->Handle(), WM_COMMAND, ID_APP_EXIT, 0);
@@ -112,6 +112,6 @@ bool CNbPrevApp::CheckExit() {
 }
 
 bool CNbPrevApp::IsTitleVisible() const {
-    HWND title = FindWindowByClassAndCaption(titleWndClass_, titleWndCaption_);
+    HWND title = FindWindowByClassAndCaption(m_titleWndClass, m_titleWndCaption);
     return title && IsWindowVisible(title);
 }

@@ -38,7 +38,7 @@ void CMoxBrowsePage::BuildVideo() {
 }
 
 void CMoxBrowsePage::BuildCategories() {
-    categories_ = &AddChild<CMoxCategoriesPart>(*this);
+    m_categories = &AddChild<CMoxCategoriesPart>(*this);
 }
 
 const MessageMap& CMoxBrowsePage::GetMessageMap() const {
@@ -53,13 +53,13 @@ const MessageMap& CMoxBrowsePage::GetMessageMap() const {
 }
 
 void CMoxBrowsePage::OnCategorySelected(CMoxEventContext& context) {
-    categories_->SetProductText({});
-    if (context.source == categories_)
-        ShowCategory(categories_->GetSelectedCategory());
+    m_categories->SetProductText({});
+    if (context.source == m_categories)
+        ShowCategory(m_categories->GetSelectedCategory());
 }
 
 void CMoxBrowsePage::OnTitleSelected() {
     const CMoxTitle* title = GetTitlesList()->GetSelectedTitle();
-    categories_->SetProductText(title ? title->GetDisplayName() : "");
+    m_categories->SetProductText(title ? title->GetDisplayName() : "");
     CMoxCatalogPage::OnTitleSelected();
 }

@@ -13,7 +13,7 @@ public:
 protected:
     // A subclass calls this after AddParts, so that the buttons' labels lie over the list.
     void BuildCategories();
-    CMoxCategoriesPart& GetCategories() const { return *categories_; }
+    CMoxCategoriesPart& GetCategories() const { return *m_categories; }
 
     const MessageMap& GetMessageMap() const override;
     void OnCategorySelected(CMoxEventContext& context);
@@ -24,5 +24,5 @@ private:
     void BuildTitlesButtons();
     void BuildVideo();
 
-    CMoxCategoriesPart* categories_ = nullptr;
+    CMoxCategoriesPart* m_categories = nullptr;
 };

@@ -23,18 +23,19 @@ void ShowIfBuilt(CMoxPart* part, bool show) {
 
 CMoxCatalogPage::CMoxCatalogPage(CMoxAppDoc& document, std::string pageName,
                                  const CMoxResRef& background)
-    : CMoxPage(CMoxPageInfo{std::move(pageName), CMoxFill::Cel(background)}), document_(document) {}
+    : CMoxPage(CMoxPageInfo{std::move(pageName), CMoxFill::Cel(background)}),
+      m_document(document) {}
 
 CMoxCatalogPage::~CMoxCatalogPage() = default;
 
 void CMoxCatalogPage::SelectTitle(const CMoxTitle* title) {
-    if (title == currentTitle_)
+    if (title == m_currentTitle)
         return;
     // The new highlight need not wait for the title's files to be read.
     if (IsOnScreen())
         UpdateNow();
     ClearTitle();
-    currentTitle_ = title;
+    m_currentTitle = title;
     if (title)
         ShowDetails(*title);
 }
@@ -42,51 +43,51 @@ void CMoxCatalogPage::SelectTitle(const CMoxTitle* title) {
 void CMoxCatalogPage::ShowDetails(const CMoxTitle& title) {
     ShowNavButtons(true);
     ShowDescButtons(true);
-    nameText_->SetText(title.IsGroup() ? title.GetGroupName() : title.GetName());
+    m_nameText->SetText(title.IsGroup() ? title.GetGroupName() : title.GetName());
     if (title.ShowsPrice())
         ShowPrice(title.FormatPrice());
-    descriptionText_->SetTextFile(title.GetDescriptionPath());
-    picture_->SetPictureFile(title.GetImagePath());
-    if (titleVideo_)
-        titleVideo_->SetVideoFile(title.GetVideoPath());
+    m_descriptionText->SetTextFile(title.GetDescriptionPath());
+    m_picture->SetPictureFile(title.GetImagePath());
+    if (m_titleVideo)
+        m_titleVideo->SetVideoFile(title.GetVideoPath());
     UpdateMediaButtons(&title);
 }
 
 void CMoxCatalogPage::ClearTitle() {
     StopAllMedia();
-    nameText_->SetText({});
-    priceText_->SetText({});
-    estimatedText_->SetText({});
-    descriptionText_->SetTextFile({});
-    picture_->SetPictureFile({});
+    m_nameText->SetText({});
+    m_priceText->SetText({});
+    m_estimatedText->SetText({});
+    m_descriptionText->SetTextFile({});
+    m_picture->SetPictureFile({});
     ShowDescButtons(false);
     UpdateMediaButtons(nullptr);
     ShowNavButtons(false);
 }
 
 void CMoxCatalogPage::ShowPrice(const std::string& price) {
-    RECT priceRect = priceText_->GetInfo().rect;
-    priceRect.right = priceRect.left + priceText_->MeasureText(price);
-    priceText_->SetRect(priceRect);
+    RECT priceRect = m_priceText->GetInfo().rect;
+    priceRect.right = priceRect.left + m_priceText->MeasureText(price);
+    m_priceText->SetRect(priceRect);
 
-    const RECT note = estimatedText_->GetInfo().rect;
-    estimatedText_->SetRect(
+    const RECT note = m_estimatedText->GetInfo().rect;
+    m_estimatedText->SetRect(
         RectAt({priceRect.right + layout::kEstimatedGap, note.top}, RectSize(note)));
 
-    priceText_->SetText(price);
-    estimatedText_->SetText(LoadResourceString(layout::kEstimatedString));
+    m_priceText->SetText(price);
+    m_estimatedText->SetText(LoadResourceString(layout::kEstimatedString));
 }
 
 void CMoxCatalogPage::ShowCategory(const std::string& category) {
     TitleList titles;
-    document_.FilterGroupedTitles(titles, category);
+    m_document.FilterGroupedTitles(titles, category);
     FillList(titles);
 }
 
 void CMoxCatalogPage::FillList(const TitleList& titles) {
-    if (!titlesList_)
+    if (!m_titlesList)
         return;
-    titlesList_->FillTitleLists(titles);
+    m_titlesList->FillTitleLists(titles);
     SelectTitle(nullptr);
     UpdateNavButtons();
 }
@@ -97,29 +98,29 @@ void CMoxCatalogPage::EmptyTitles() {
 
 void CMoxCatalogPage::Reset() {
     SelectTitle(nullptr);
-    introPending_ = true;
+    m_introPending = true;
 }
 
 void CMoxCatalogPage::UpdateMediaButtons(const CMoxTitle* title) {
-    ShowIfBuilt(audioButton_, title && audioDevice_ && !audioDevice_->HasError() &&
-                                  CMoxTitle::ContentFileExists(title->GetAudio()));
-    ShowIfBuilt(videoButton_, title && titleVideo_ && !titleVideo_->GetDevice().HasError() &&
-                                  CMoxTitle::ContentFileExists(title->GetVideo()));
+    ShowIfBuilt(m_audioButton, title && m_audioDevice && !m_audioDevice->HasError() &&
+                                   CMoxTitle::ContentFileExists(title->GetAudio()));
+    ShowIfBuilt(m_videoButton, title && m_titleVideo && !m_titleVideo->GetDevice().HasError() &&
+                                   CMoxTitle::ContentFileExists(title->GetVideo()));
 }
 
 void CMoxCatalogPage::UpdateNavButtons() {
-    const bool introPlaying = introVideo_ && introVideo_->GetDevice().IsReady();
-    ShowNavButtons(!introPlaying && titlesList_ && titlesList_->HasRows());
+    const bool introPlaying = m_introVideo && m_introVideo->GetDevice().IsReady();
+    ShowNavButtons(!introPlaying && m_titlesList && m_titlesList->HasRows());
 }
 
 void CMoxCatalogPage::ShowNavButtons(bool show) {
-    ShowIfBuilt(previousButton_, show);
-    ShowIfBuilt(nextButton_, show);
+    ShowIfBuilt(m_previousButton, show);
+    ShowIfBuilt(m_nextButton, show);
 }
 
 void CMoxCatalogPage::ShowDescButtons(bool show) {
-    ShowIfBuilt(descriptionBack_, show);
-    ShowIfBuilt(descriptionForward_, show);
+    ShowIfBuilt(m_descriptionBack, show);
+    ShowIfBuilt(m_descriptionForward, show);
 }
 
 const MessageMap& CMoxCatalogPage::GetMessageMap() const {
@@ -140,7 +141,7 @@ const MessageMap& CMoxCatalogPage::GetMessageMap() const {
 }
 
 void CMoxCatalogPage::OnShown() {
-    if (std::exchange(introPending_, false))
+    if (std::exchange(m_introPending, false))
         PlayIntroVideo();
 }
 
@@ -151,37 +152,37 @@ void CMoxCatalogPage::OnHiding() {
 }
 
 void CMoxCatalogPage::OnVideoDone(CMoxEventContext& context) {
-    if (context.source == titleVideo_)
+    if (context.source == m_titleVideo)
         StopTitleVideo();
-    else if (context.source == introVideo_)
+    else if (context.source == m_introVideo)
         StopIntroVideo();
 }
 
 void CMoxCatalogPage::OnAudio() {
-    if (audioDevice_ && audioDevice_->IsOpen())
+    if (m_audioDevice && m_audioDevice->IsOpen())
         StopTitleAudio();
     else
         PlayTitleAudio();
 }
 
 void CMoxCatalogPage::OnVideo() {
-    if (titleVideo_ && titleVideo_->IsVisibleInTree())
+    if (m_titleVideo && m_titleVideo->IsVisibleInTree())
         StopTitleVideo();
     else
         PlayTitleVideo();
 }
 
 void CMoxCatalogPage::OnPreviousTitle() {
-    if (titlesList_)
-        titlesList_->SelectPrevious();
+    if (m_titlesList)
+        m_titlesList->SelectPrevious();
 }
 
 void CMoxCatalogPage::OnNextTitle() {
-    if (titlesList_)
-        titlesList_->SelectNext();
+    if (m_titlesList)
+        m_titlesList->SelectNext();
 }
 
 void CMoxCatalogPage::OnTitleSelected() {
-    if (const CMoxTitle* title = titlesList_ ? titlesList_->GetSelectedTitle() : nullptr)
+    if (const CMoxTitle* title = m_titlesList ? m_titlesList->GetSelectedTitle() : nullptr)
         SelectTitle(title);
 }

@@ -27,7 +27,7 @@ public:
     ~CMoxCatalogPage() override;
 
     // Null while no title is shown.
-    const CMoxTitle* GetCurrentTitle() const { return currentTitle_; }
+    const CMoxTitle* GetCurrentTitle() const { return m_currentTitle; }
     // Any title but the current one ends whatever is playing. Null shows none.
     void SelectTitle(const CMoxTitle* title);
 
@@ -67,12 +67,12 @@ protected:
     void ShowNavButtons(bool show);
     void ShowDescButtons(bool show);
 
-    CMoxAppDoc& GetDocument() const { return document_; }
-    bool IsIntroPending() const { return introPending_; }
+    CMoxAppDoc& GetDocument() const { return m_document; }
+    bool IsIntroPending() const { return m_introPending; }
     // Each is null until it has been built.
-    CMoxVideoPart* GetIntroVideo() const { return introVideo_; }
-    CMoxTitlesListPart* GetTitlesList() const { return titlesList_; }
-    CMoxPart* GetVideoButton() const { return videoButton_; }
+    CMoxVideoPart* GetIntroVideo() const { return m_introVideo; }
+    CMoxTitlesListPart* GetTitlesList() const { return m_titlesList; }
+    CMoxPart* GetVideoButton() const { return m_videoButton; }
 
     const MessageMap& GetMessageMap() const override;
     void OnShown();
@@ -94,25 +94,25 @@ private:
     void OnPreviousTitle();
     void OnNextTitle();
 
-    CMoxAppDoc& document_;
-    std::map<const CMoxPart*, std::unique_ptr<CMoxPart>> keptParts_;
+    CMoxAppDoc& m_document;
+    std::map<const CMoxPart*, std::unique_ptr<CMoxPart>> m_keptParts;
 
-    CMoxTitlesListPart* titlesList_ = nullptr;
-    CMoxTextPart* nameText_ = nullptr;
-    CMoxTextPart* priceText_ = nullptr;
-    CMoxTextPart* estimatedText_ = nullptr;
-    CMoxTextPart* descriptionText_ = nullptr;
-    CMoxPart* descriptionBack_ = nullptr;
-    CMoxPart* descriptionForward_ = nullptr;
-    CMoxPicturePart* picture_ = nullptr;
-    CMoxVideoPart* titleVideo_ = nullptr;
-    CMoxVideoPart* introVideo_ = nullptr;
-    CMoxPart* audioButton_ = nullptr;
-    CMoxPart* videoButton_ = nullptr;
-    CMoxPart* previousButton_ = nullptr;
-    CMoxPart* nextButton_ = nullptr;
-    std::unique_ptr<CmfxMCIDevice> audioDevice_;
+    CMoxTitlesListPart* m_titlesList = nullptr;
+    CMoxTextPart* m_nameText = nullptr;
+    CMoxTextPart* m_priceText = nullptr;
+    CMoxTextPart* m_estimatedText = nullptr;
+    CMoxTextPart* m_descriptionText = nullptr;
+    CMoxPart* m_descriptionBack = nullptr;
+    CMoxPart* m_descriptionForward = nullptr;
+    CMoxPicturePart* m_picture = nullptr;
+    CMoxVideoPart* m_titleVideo = nullptr;
+    CMoxVideoPart* m_introVideo = nullptr;
+    CMoxPart* m_audioButton = nullptr;
+    CMoxPart* m_videoButton = nullptr;
+    CMoxPart* m_previousButton = nullptr;
+    CMoxPart* m_nextButton = nullptr;
+    std::unique_ptr<CmfxMCIDevice> m_audioDevice;
 
-    const CMoxTitle* currentTitle_ = nullptr;
-    bool introPending_ = true;
+    const CMoxTitle* m_currentTitle = nullptr;
+    bool m_introPending = true;
 };

@@ -7,77 +7,77 @@
 #include "platform/window/wait_cursor.h"
 
 void CMoxCatalogPage::PlayIntroVideo() {
-    if (!introVideo_)
+    if (!m_introVideo)
         return;
     SuspendSound(true);
-    if (!introVideo_->OpenVideo()) {
+    if (!m_introVideo->OpenVideo()) {
         StopIntroVideo();
         return;
     }
     UpdateMediaButtons(nullptr);
     ShowNavButtons(false);
     UpdateNow();
-    introVideo_->Show(true);
-    if (!introVideo_->PlayVideo())
+    m_introVideo->Show(true);
+    if (!m_introVideo->PlayVideo())
         StopIntroVideo();
 }
 
 void CMoxCatalogPage::StopIntroVideo() {
-    if (!introVideo_)
+    if (!m_introVideo)
         return;
-    introVideo_->CloseVideo();
-    introVideo_->Show(false);
+    m_introVideo->CloseVideo();
+    m_introVideo->Show(false);
     SuspendSound(false);
-    UpdateMediaButtons(currentTitle_);
+    UpdateMediaButtons(m_currentTitle);
     UpdateNavButtons();
 }
 
 void CMoxCatalogPage::PlayTitleVideo() {
-    if (titleVideo_ && !(OpenTitleVideo() && titleVideo_->PlayVideo()))
+    if (m_titleVideo && !(OpenTitleVideo() && m_titleVideo->PlayVideo()))
         StopTitleVideo();
 }
 
 // The frame takes the picture's place first, since opening a video may take a while.
 bool CMoxCatalogPage::OpenTitleVideo() {
     const CWaitCursor waiting;
-    picture_->Show(false);
-    titleVideo_->Show(true);
+    m_picture->Show(false);
+    m_titleVideo->Show(true);
     UpdateNow();
     SuspendSound(true);
-    if (!titleVideo_->OpenVideo())
+    if (!m_titleVideo->OpenVideo())
         return false;
-    if (titleVideo_->TestOptions(CMoxVideoInfo::kKeepOwnPalette))
-        AdoptVideoPalette(*titleVideo_);
-    titleVideo_->GetDevice().RealizeBackground();
+    if (m_titleVideo->TestOptions(CMoxVideoInfo::kKeepOwnPalette))
+        AdoptVideoPalette(*m_titleVideo);
+    m_titleVideo->GetDevice().RealizeBackground();
     return true;
 }
 
 void CMoxCatalogPage::StopTitleVideo() {
-    if (!titleVideo_ || !titleVideo_->IsVisibleInTree())
+    if (!m_titleVideo || !m_titleVideo->IsVisibleInTree())
         return;
-    titleVideo_->CloseVideo();
+    m_titleVideo->CloseVideo();
     // Black, so that the last frame does not show in wrong colours when the palette changes.
-    titleVideo_->RedrawControl();
-    if (titleVideo_->TestOptions(CMoxVideoInfo::kKeepOwnPalette))
+    m_titleVideo->RedrawControl();
+    if (m_titleVideo->TestOptions(CMoxVideoInfo::kKeepOwnPalette))
         GetMoxApp().GetMedia().ResetPalette();
-    titleVideo_->Show(false);
-    picture_->Show(true);
+    m_titleVideo->Show(false);
+    m_picture->Show(true);
     SuspendSound(false);
 }
 
 void CMoxCatalogPage::PlayTitleAudio() {
-    if (!audioDevice_ || !currentTitle_)
+    if (!m_audioDevice || !m_currentTitle)
         return;
     SuspendSound(true);
-    if (!audioDevice_->Open(currentTitle_->GetAudioPath()) || !audioDevice_->Play())
+    if (!m_audioDevice->Open(m_currentTitle->GetAudioPath()) || !m_audioDevice->Play())
         StopTitleAudio();
 }
 
 void CMoxCatalogPage::StopTitleAudio() {
-    if (!audioDevice_)
+    if (!m_audioDevice)
         return;
-    audioDevice_->Close(MCI_WAIT);
-    audioDevice_->ClearError();
+    m_audioDevice->Close(MCI_WAIT);
+    m_audioDevice->ClearError();
     SuspendSound(false);
 }
 

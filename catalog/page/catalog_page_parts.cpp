@@ -14,7 +14,7 @@
 template <typename Part>
 Part* CMoxCatalogPage::Keep(std::unique_ptr<Part> part) {
     Part* kept = part.get();
-    keptParts_.emplace(kept, std::move(part));
+    m_keptParts.emplace(kept, std::move(part));
     return kept;
 }
 
@@ -35,15 +35,15 @@ CMoxVideoPart* CMoxCatalogPage::BuildHiddenVideo(CMoxVideoInfo& info) {
 
 void CMoxCatalogPage::BuildIntroVideo(std::string file, const RECT& rect) {
     CMoxVideoInfo info{layout::kIntroVideo.name, this, rect, std::move(file)};
-    introVideo_ = BuildHiddenVideo(info);
+    m_introVideo = BuildHiddenVideo(info);
 }
 
 void CMoxCatalogPage::BuildTitlesList(CMoxButtonInfo& back, CMoxButtonInfo& forward,
                                       CMoxButtonInfo* previous, CMoxButtonInfo* next) {
     const CMoxListInfo info{layout::kTitlesList.name, this, layout::kTitlesList.rect};
-    titlesList_ = Keep(std::make_unique<CMoxTitlesListPart>(info, back, forward));
-    previousButton_ = BuildCommandButton(previous, kCommandPreviousTitle);
-    nextButton_ = BuildCommandButton(next, kCommandNextTitle);
+    m_titlesList = Keep(std::make_unique<CMoxTitlesListPart>(info, back, forward));
+    m_previousButton = BuildCommandButton(previous, kCommandPreviousTitle);
+    m_nextButton = BuildCommandButton(next, kCommandNextTitle);
 }
 
 void CMoxCatalogPage::BuildDetailParts(CMoxButtonInfo& descBack, CMoxButtonInfo& descForward) {
@@ -51,35 +51,36 @@ void CMoxCatalogPage::BuildDetailParts(CMoxButtonInfo& descBack, CMoxButtonInfo&
         return Keep(std::make_unique<CMoxTextPart>(DescribeText(text, this, font.get())));
     };
     const AppFonts& fonts = GetPrevApp().GetFonts();
-    nameText_ = buildText(layout::kName, fonts.font14Bold);
-    priceText_ = buildText(layout::kPrice, fonts.font16Bold);
-    estimatedText_ = buildText(layout::kEstimated, fonts.font12);
-    descriptionText_ = buildText(layout::kDescription, fonts.font12Bold);
+    m_nameText = buildText(layout::kName, fonts.font14Bold);
+    m_priceText = buildText(layout::kPrice, fonts.font16Bold);
+    m_estimatedText = buildText(layout::kEstimated, fonts.font12);
+    m_descriptionText = buildText(layout::kDescription, fonts.font12Bold);
 
-    descriptionBack_ = Keep(CreateScrollButton(descBack, *descriptionText_, PCM_BACK));
-    descriptionForward_ = Keep(CreateScrollButton(descForward, *descriptionText_, PCM_FWD));
-    picture_ = Keep(std::make_unique<CMoxPicturePart>(
+    m_descriptionBack = Keep(CreateScrollButton(descBack, *m_descriptionText, PCM_BACK));
+    m_descriptionForward = Keep(CreateScrollButton(descForward, *m_descriptionText, PCM_FWD));
+    m_picture = Keep(std::make_unique<CMoxPicturePart>(
         CMoxPictureInfo{layout::kPicture.name, this, layout::kPicture.rect}));
 }
 
 void CMoxCatalogPage::BuildTitleVideo(CMoxVideoInfo& video, CMoxButtonInfo& button) {
-    titleVideo_ = BuildHiddenVideo(video);
-    videoButton_ = BuildCommandButton(&button, kCommandToggleVideo);
+    m_titleVideo = BuildHiddenVideo(video);
+    m_videoButton = BuildCommandButton(&button, kCommandToggleVideo);
 }
 
 void CMoxCatalogPage::BuildTitleAudio(CMoxButtonInfo& button) {
-    audioDevice_ = std::make_unique<CmfxMCIDevice>();
-    audioButton_ = BuildCommandButton(&button, kCommandToggleAudio);
+    m_audioDevice = std::make_unique<CmfxMCIDevice>();
+    m_audioButton = BuildCommandButton(&button, kCommandToggleAudio);
 }
 
 void CMoxCatalogPage::AddParts() {
     const std::initializer_list<const CMoxPart*> bottomToTop{
-        titlesList_,      nameText_,           priceText_,      estimatedText_, descriptionText_,
-        descriptionBack_, descriptionForward_, picture_,        titleVideo_,    introVideo_,
-        audioButton_,     videoButton_,        previousButton_, nextButton_,
+        m_titlesList,      m_nameText,        m_priceText,          m_estimatedText,
+        m_descriptionText, m_descriptionBack, m_descriptionForward, m_picture,
+        m_titleVideo,      m_introVideo,      m_audioButton,        m_videoButton,
+        m_previousButton,  m_nextButton,
     };
     for (const CMoxPart* part : bottomToTop) {
-        if (auto kept = keptParts_.extract(part))
+        if (auto kept = m_keptParts.extract(part))
             AddChild(std::move(kept.mapped()));
     }
 }

@@ -14,17 +14,17 @@ namespace {
 class CMoxAttractTimer : public CmfxTimer {
 public:
     explicit CMoxAttractTimer(CMoxCategoriesPart& owner)
-        : CmfxTimer(kPeriodMs, kUnlimited, true), owner_(owner) {}
+        : CmfxTimer(kPeriodMs, kUnlimited, true), m_owner(owner) {}
 
 private:
     static constexpr int kPeriodMs = 500;
 
     bool Fire() override {
-        owner_.AdvanceAttract();
+        m_owner.AdvanceAttract();
         return true;
     }
 
-    CMoxCategoriesPart& owner_;
+    CMoxCategoriesPart& m_owner;
 };
 
 // A list of the headings with room for only one, so scrolling it chooses the heading.
@@ -52,8 +52,8 @@ std::unique_ptr<CMoxGraphic> LoadCheckedCel(const layout::Button& button) {
 
 CMoxCategoriesPart::CMoxCategoriesPart(CMoxPage& page)
     : CMoxButtonGroupPart({layout::kCategories.name, &page, layout::kCategories.rect}),
-      indicator_(AddIndicator(page)),
-      productText_(AddProductText(page)) {
+      m_indicator(AddIndicator(page)),
+      m_productText(AddProductText(page)) {
     for (const layout::Category& category : layout::kCategoryButtons)
         AddCategoryButton(category);
 }
@@ -89,36 +89,36 @@ std::string CMoxCategoriesPart::GetSelectedCategory() const {
 }
 
 void CMoxCategoriesPart::UpdateIndicator() {
-    indicator_.SetTopIndex(GetSelection());
-    indicator_.Show(IsVisibleInTree() && GetSelection() != kNoButton);
+    m_indicator.SetTopIndex(GetSelection());
+    m_indicator.Show(IsVisibleInTree() && GetSelection() != kNoButton);
 }
 
 void CMoxCategoriesPart::SetProductText(std::string text) {
-    productText_.SetText(std::move(text));
+    m_productText.SetText(std::move(text));
 }
 
 void CMoxCategoriesPart::StartAttract() {
-    if (attractTimer_)
+    if (m_attractTimer)
         return;
-    attractTimer_ = std::make_unique<CMoxAttractTimer>(*this);
-    for (std::size_t index = 0; index < attractCels_.size(); ++index)
-        attractCels_[index] = LoadCheckedCel(layout::kCategoryButtons[index].button);
-    GetMoxApp().GetTicker().AddTimer(attractTimer_.get());
-    attractStep_ = kNoButton;
+    m_attractTimer = std::make_unique<CMoxAttractTimer>(*this);
+    for (std::size_t index = 0; index < m_attractCels.size(); ++index)
+        m_attractCels[index] = LoadCheckedCel(layout::kCategoryButtons[index].button);
+    GetMoxApp().GetTicker().AddTimer(m_attractTimer.get());
+    m_attractStep = kNoButton;
     AdvanceAttract();
 }
 
 void CMoxCategoriesPart::AdvanceAttract() {
-    attractStep_ = (attractStep_ + 1) % static_cast<int>(attractCels_.size());
+    m_attractStep = (m_attractStep + 1) % static_cast<int>(m_attractCels.size());
     Invalidate();
 }
 
 void CMoxCategoriesPart::StopAttract() {
-    if (!attractTimer_)
+    if (!m_attractTimer)
         return;
-    attractTimer_.reset();
-    attractStep_ = kNoButton;
-    attractCels_ = {};
+    m_attractTimer.reset();
+    m_attractStep = kNoButton;
+    m_attractCels = {};
     Invalidate();
 }
 
@@ -131,6 +131,6 @@ RECT CMoxCategoriesPart::GetDrawRect() const {
 }
 
 void CMoxCategoriesPart::DrawOver(CMoxCanvas& canvas, const RECT& clip) {
-    if (const CMoxButtonPart* lit = GetButton(attractStep_))
-        lit->DrawImage(canvas, clip, attractCels_[attractStep_].get());
+    if (const CMoxButtonPart* lit = GetButton(m_attractStep))
+        lit->DrawImage(canvas, clip, m_attractCels[m_attractStep].get());
 }

@@ -40,11 +40,11 @@ private:
     void AddCategoryButton(const layout::Category& category);
     void OnGroupSelect();
 
-    CMoxListPart& indicator_;
-    CMoxTextPart& productText_;
+    CMoxListPart& m_indicator;
+    CMoxTextPart& m_productText;
 
     // These exist only while the animation runs.
-    std::unique_ptr<CmfxTimer> attractTimer_;
-    std::array<std::unique_ptr<CMoxGraphic>, layout::kCategoryButtons.size()> attractCels_;
-    int attractStep_ = kNoButton;
+    std::unique_ptr<CmfxTimer> m_attractTimer;
+    std::array<std::unique_ptr<CMoxGraphic>, layout::kCategoryButtons.size()> m_attractCels;
+    int m_attractStep = kNoButton;
 };

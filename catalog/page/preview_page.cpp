@@ -19,17 +19,17 @@ constexpr std::uint32_t kBlinkDelayMs = 5000;
 class CMoxBlinkTimer : public CmfxTimer {
 public:
     explicit CMoxBlinkTimer(CMoxPreviewPage& owner)
-        : CmfxTimer(kPeriodMs, kUnlimited, true), owner_(owner) {}
+        : CmfxTimer(kPeriodMs, kUnlimited, true), m_owner(owner) {}
 
 private:
     static constexpr int kPeriodMs = 300;
 
     bool Fire() override {
-        owner_.OnBlinkTick();
+        m_owner.OnBlinkTick();
         return true;
     }
 
-    CMoxPreviewPage& owner_;
+    CMoxPreviewPage& m_owner;
 };
 
 }  // namespace
@@ -86,9 +86,9 @@ const MessageMap& CMoxPreviewPage::GetMessageMap() const {
 
 void CMoxPreviewPage::OnActivate(CMoxEventContext& context) {
     CMoxPart::OnActivate(context);
-    if (!catalogLoaded_) {
+    if (!m_catalogLoaded) {
         GetDocument().LoadCatalog();
-        catalogLoaded_ = true;
+        m_catalogLoaded = true;
     }
     if (IsIntroPending())
         EmptyTitles();
@@ -102,7 +102,7 @@ void CMoxPreviewPage::OnHiding() {
 void CMoxPreviewPage::OnVideoDone(CMoxEventContext& context) {
     CMoxBrowsePage::OnVideoDone(context);
     CMoxCategoriesPart& categories = GetCategories();
-    if (context.source == GetIntroVideo() && !quitting_ &&
+    if (context.source == GetIntroVideo() && !m_quitting &&
         categories.GetSelectedCategory() == CMoxCategoriesPart::kNoCategory)
         categories.StartAttract();
 }
@@ -140,43 +140,43 @@ void CMoxPreviewPage::OnCredits() {
 
 // The command goes on to the application, which closes the main window.
 void CMoxPreviewPage::OnAppExit() {
-    quitting_ = true;
+    m_quitting = true;
     StopAllMedia();
     GetCategories().StopAttract();
     StopBlink();
 }
 
 void CMoxPreviewPage::StartBlink() {
-    if (blinkTimer_)
+    if (m_blinkTimer)
         return;
-    blinkTimer_ = std::make_unique<CMoxBlinkTimer>(*this);
-    blinkCel_ = CMoxResRef{layout::kBlinkCel}.LoadCel();
-    GetMoxApp().GetTicker().AddTimer(blinkTimer_.get());
-    blinkStart_ = NowMs() + kBlinkDelayMs;
+    m_blinkTimer = std::make_unique<CMoxBlinkTimer>(*this);
+    m_blinkCel = CMoxResRef{layout::kBlinkCel}.LoadCel();
+    GetMoxApp().GetTicker().AddTimer(m_blinkTimer.get());
+    m_blinkStart = NowMs() + kBlinkDelayMs;
 }
 
 void CMoxPreviewPage::OnBlinkTick() {
-    if (TimeDifference(NowMs(), blinkStart_) < 0)
+    if (TimeDifference(NowMs(), m_blinkStart) < 0)
         return;
-    blinkOn_ = !blinkOn_;
+    m_blinkOn = !m_blinkOn;
     InvalidateBlink();
 }
 
 void CMoxPreviewPage::StopBlink() {
     InvalidateBlink();
-    blinkTimer_.reset();
-    blinkCel_.reset();
-    blinkOn_ = false;
+    m_blinkTimer.reset();
+    m_blinkCel.reset();
+    m_blinkOn = false;
 }
 
 // Only what the cel covers: a blink may go on for hours, and must cost next to nothing.
 void CMoxPreviewPage::InvalidateBlink() {
-    if (blinkCel_)
-        InvalidateArea(RectAt(GetVideoButton()->GetOrigin(), RectSize(blinkCel_->GetBounds())));
+    if (m_blinkCel)
+        InvalidateArea(RectAt(GetVideoButton()->GetOrigin(), RectSize(m_blinkCel->GetBounds())));
 }
 
 void CMoxPreviewPage::DrawOver(CMoxCanvas& canvas, const RECT& clip) {
     CMoxBrowsePage::DrawOver(canvas, clip);
-    if (blinkOn_)
-        GetVideoButton()->DrawImage(canvas, clip, blinkCel_.get());
+    if (m_blinkOn)
+        GetVideoButton()->DrawImage(canvas, clip, m_blinkCel.get());
 }

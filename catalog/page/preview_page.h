@@ -39,11 +39,11 @@ private:
     void OnAppExit();
 
     // These two exist only while the blink is armed.
-    std::unique_ptr<CmfxTimer> blinkTimer_;
-    std::unique_ptr<CMoxGraphic> blinkCel_;
-    std::uint32_t blinkStart_ = 0;
-    bool blinkOn_ = false;
+    std::unique_ptr<CmfxTimer> m_blinkTimer;
+    std::unique_ptr<CMoxGraphic> m_blinkCel;
+    std::uint32_t m_blinkStart = 0;
+    bool m_blinkOn = false;
 
-    bool catalogLoaded_ = false;
-    bool quitting_ = false;
+    bool m_catalogLoaded = false;
+    bool m_quitting = false;
 };

@@ -21,8 +21,8 @@ void PaintThumbnail(CMoxCanvas& canvas, const RECT& cell, bool highlighted, CMox
 
 void CMoxTitleTextItem::Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) {
     const AppFonts& fonts = GetPrevApp().GetFonts();
-    const bool group = title_.IsGroup();
-    const std::string& text = group ? title_.GetGroupName() : title_.GetName();
+    const bool group = m_title.IsGroup();
+    const std::string& text = group ? m_title.GetGroupName() : m_title.GetName();
     RECT inner = Inflated(rect, -layout::kTextRowInset.cx, -layout::kTextRowInset.cy);
 
     HDC dc = GetCanvasDC(canvas);
@@ -34,25 +34,25 @@ void CMoxTitleTextItem::Draw(CMoxCanvas& canvas, const RECT& rect, bool selected
 }
 
 void CMoxTitlePairItem::Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) {
-    if (left_.IsGroup()) {
-        PaintThumbnail(canvas, rect, selected, left_.GetThumbnail());
+    if (m_left.IsGroup()) {
+        PaintThumbnail(canvas, rect, selected, m_left.GetThumbnail());
         return;
     }
     const LONG middle = (rect.left + rect.right) / 2;
     PaintThumbnail(canvas, {rect.left, rect.top, middle, rect.bottom},
-                   selected && side_ == Side::Left, left_.GetThumbnail());
-    if (right_) {
+                   selected && m_side == Side::Left, m_left.GetThumbnail());
+    if (m_right) {
         PaintThumbnail(canvas, {middle, rect.top, rect.right, rect.bottom},
-                       selected && side_ == Side::Right, right_->GetThumbnail());
+                       selected && m_side == Side::Right, m_right->GetThumbnail());
     }
 }
 
 const CMoxTitle* CMoxTitlePairItem::GetSelectedTitle() const {
-    return TitleOn(side_);
+    return TitleOn(m_side);
 }
 
 bool CMoxTitlePairItem::HasTitle(const CMoxTitle* title) {
-    return (title == &left_ && Choose(Side::Left)) || (title == right_ && Choose(Side::Right));
+    return (title == &m_left && Choose(Side::Left)) || (title == m_right && Choose(Side::Right));
 }
 
 bool CMoxTitlePairItem::HitTest(const RECT& row, POINT point) const {
@@ -62,17 +62,17 @@ bool CMoxTitlePairItem::HitTest(const RECT& row, POINT point) const {
 const CMoxTitle* CMoxTitlePairItem::TitleOn(Side side) const {
     if (side == Side::None)
         return nullptr;
-    return side == Side::Left ? &left_ : right_;
+    return side == Side::Left ? &m_left : m_right;
 }
 
 // The very middle belongs to the right side.
 CMoxTitlePairItem::Side CMoxTitlePairItem::SideAt(const RECT& row, POINT point) const {
-    return left_.IsGroup() || point.x - row.left < row.right - point.x ? Side::Left : Side::Right;
+    return m_left.IsGroup() || point.x - row.left < row.right - point.x ? Side::Left : Side::Right;
 }
 
 bool CMoxTitlePairItem::Choose(Side side) {
     if (!TitleOn(side))
         return false;
-    side_ = side;
+    m_side = side;
     return true;
 }

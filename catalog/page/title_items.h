@@ -31,38 +31,38 @@ public:
 
 class CMoxTitleTextItem : public CMoxTitleItem {
 public:
-    explicit CMoxTitleTextItem(const CMoxTitle& title) : title_(title) {}
+    explicit CMoxTitleTextItem(const CMoxTitle& title) : m_title(title) {}
 
     void Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) override;
 
-    const CMoxTitle* GetFirstTitle() const override { return &title_; }
-    const CMoxTitle* GetSelectedTitle() const override { return &title_; }
-    bool HasTitle(const CMoxTitle* title) override { return title == &title_; }
+    const CMoxTitle* GetFirstTitle() const override { return &m_title; }
+    const CMoxTitle* GetSelectedTitle() const override { return &m_title; }
+    bool HasTitle(const CMoxTitle* title) override { return title == &m_title; }
 
 private:
-    const CMoxTitle& title_;
+    const CMoxTitle& m_title;
 };
 
 // A group entry fills the whole row; any other title takes half of it.
 class CMoxTitlePairItem : public CMoxTitleItem {
 public:
-    explicit CMoxTitlePairItem(const CMoxTitle& left) : left_(left) {}
+    explicit CMoxTitlePairItem(const CMoxTitle& left) : m_left(left) {}
 
-    void SetRightTitle(const CMoxTitle& right) { right_ = &right; }
+    void SetRightTitle(const CMoxTitle& right) { m_right = &right; }
 
     void Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) override;
 
-    const CMoxTitle* GetFirstTitle() const override { return &left_; }
+    const CMoxTitle* GetFirstTitle() const override { return &m_left; }
     const CMoxTitle* GetSelectedTitle() const override;
 
     bool SelectFirst() override { return Choose(Side::Left); }
     bool SelectLast() override { return Choose(Side::Right) || Choose(Side::Left); }
-    bool MoveLeft() override { return right_ && side_ == Side::Right && Choose(Side::Left); }
-    bool MoveRight() override { return side_ == Side::Left && Choose(Side::Right); }
+    bool MoveLeft() override { return m_right && m_side == Side::Right && Choose(Side::Left); }
+    bool MoveRight() override { return m_side == Side::Left && Choose(Side::Right); }
     bool HasTitle(const CMoxTitle* title) override;
 
-    void ClearSide() override { side_ = Side::None; }
-    void PickSide(const RECT& row, POINT point) override { side_ = SideAt(row, point); }
+    void ClearSide() override { m_side = Side::None; }
+    void PickSide(const RECT& row, POINT point) override { m_side = SideAt(row, point); }
     bool HitTest(const RECT& row, POINT point) const override;
 
 private:
@@ -73,7 +73,7 @@ private:
     // False, and no change, when no title is on that side.
     bool Choose(Side side);
 
-    const CMoxTitle& left_;
-    const CMoxTitle* right_ = nullptr;
-    Side side_ = Side::None;
+    const CMoxTitle& m_left;
+    const CMoxTitle* m_right = nullptr;
+    Side m_side = Side::None;
 };

@@ -46,13 +46,13 @@ void SelectAndReveal(CMoxListPart& list, int index) {
 CMoxTitlesListPart::CMoxTitlesListPart(const CMoxListInfo& info, CMoxButtonInfo& back,
                                        CMoxButtonInfo& forward)
     : CMoxPart(info),
-      textList_(AddList(info, layout::kTextRows)),
-      pairList_(AddList(info, layout::kThumbnailRows)),
-      backButton_(AddChild(CreateScrollButton(back, *this, PCM_BACK))),
-      forwardButton_(AddChild(CreateScrollButton(forward, *this, PCM_FWD))) {
-    pairList_.Show(false);
-    backButton_.Show(false);
-    forwardButton_.Show(false);
+      m_textList(AddList(info, layout::kTextRows)),
+      m_pairList(AddList(info, layout::kThumbnailRows)),
+      m_backButton(AddChild(CreateScrollButton(back, *this, PCM_BACK))),
+      m_forwardButton(AddChild(CreateScrollButton(forward, *this, PCM_FWD))) {
+    m_pairList.Show(false);
+    m_backButton.Show(false);
+    m_forwardButton.Show(false);
 }
 
 CMoxListPart& CMoxTitlesListPart::AddList(CMoxListInfo info, int rows) {
@@ -64,11 +64,11 @@ CMoxListPart& CMoxTitlesListPart::AddList(CMoxListInfo info, int rows) {
 }
 
 void CMoxTitlesListPart::SetListMode(ListMode mode) {
-    if (mode == mode_)
+    if (mode == m_mode)
         return;
-    mode_ = mode;
-    CMoxListPart& newList = mode == ListMode::Text ? textList_ : pairList_;
-    CMoxListPart& oldList = mode == ListMode::Text ? pairList_ : textList_;
+    m_mode = mode;
+    CMoxListPart& newList = mode == ListMode::Text ? m_textList : m_pairList;
+    CMoxListPart& oldList = mode == ListMode::Text ? m_pairList : m_textList;
 
     // The handlers pass over what the new list reports, for as long as it is not the one shown.
     if (!HasRows()) {
@@ -85,10 +85,10 @@ void CMoxTitlesListPart::SetListMode(ListMode mode) {
 }
 
 void CMoxTitlesListPart::FillTitleLists(const TitleList& titles) {
-    textList_.DeleteAllItems();
-    pairList_.DeleteAllItems();
+    m_textList.DeleteAllItems();
+    m_pairList.DeleteAllItems();
     for (const CMoxTitle* title : titles)
-        textList_.AddItem(std::make_unique<CMoxTitleTextItem>(*title));
+        m_textList.AddItem(std::make_unique<CMoxTitleTextItem>(*title));
     FillPairList(titles);
     UpdateScrollButtons();
 }
@@ -100,14 +100,14 @@ void CMoxTitlesListPart::FillPairList(const TitleList& titles) {
         auto row = std::make_unique<CMoxTitlePairItem>(left);
         if (next != titles.end() && !left.IsGroup() && !(*next)->IsGroup())
             row->SetRightTitle(**next++);
-        pairList_.AddItem(std::move(row));
+        m_pairList.AddItem(std::move(row));
     }
 }
 
 CMoxListPart* CMoxTitlesListPart::GetShownList() const {
-    if (textList_.IsVisibleInTree())
-        return &textList_;
-    return pairList_.IsVisibleInTree() ? &pairList_ : nullptr;
+    if (m_textList.IsVisibleInTree())
+        return &m_textList;
+    return m_pairList.IsVisibleInTree() ? &m_pairList : nullptr;
 }
 
 bool CMoxTitlesListPart::IsFromShownList(const CMoxEventContext& context) const {
@@ -119,8 +119,8 @@ void CMoxTitlesListPart::UpdateScrollButtons() {
     if (!list)
         return;
     const bool overflows = list->GetItemCount() > list->GetPageSize();
-    backButton_.Show(overflows);
-    forwardButton_.Show(overflows);
+    m_backButton.Show(overflows);
+    m_forwardButton.Show(overflows);
 }
 
 bool CMoxTitlesListPart::HasRows() const {

@@ -51,9 +51,9 @@ private:
     void ShowNewSide();
     void SendTitleSelected();
 
-    ListMode mode_ = ListMode::Text;
-    CMoxListPart& textList_;
-    CMoxListPart& pairList_;
-    CMoxPart& backButton_;
-    CMoxPart& forwardButton_;
+    ListMode m_mode = ListMode::Text;
+    CMoxListPart& m_textList;
+    CMoxListPart& m_pairList;
+    CMoxPart& m_backButton;
+    CMoxPart& m_forwardButton;
 };

@@ -23,37 +23,38 @@ void CMoxAppDoc::LoadCatalog() {
     std::string path;
     DWORD attributes = 0;
     while (finder.FindNext(path, attributes)) {
-        const CMoxTitle& title = *titles_.emplace_back(std::make_unique<CMoxTitle>(CmfxPath{path}));
+        const CMoxTitle& title =
+            *m_titles.emplace_back(std::make_unique<CMoxTitle>(CmfxPath{path}));
         InsertByName(title);
         InsertByGroup(title);
     }
 
     const CmfxPath credits{"CREDITS.DAT", folder};
     if (FileExists(credits.GetFullPath()))
-        credits_ = std::make_unique<CMoxTitle>(credits);
+        m_credits = std::make_unique<CMoxTitle>(credits);
 }
 
 void CMoxAppDoc::InsertByName(const CMoxTitle& title) {
-    InsertSorted(titlesByName_, title,
+    InsertSorted(m_titlesByName, title,
                  [](const CMoxTitle* other) { return std::tie(other->GetName()); });
 }
 
 void CMoxAppDoc::InsertByGroup(const CMoxTitle& title) {
-    InsertSorted(titlesByGroup_, title, [](const CMoxTitle* other) {
+    InsertSorted(m_titlesByGroup, title, [](const CMoxTitle* other) {
         return std::tie(other->GetGroupName(), other->GetName());
     });
 }
 
 void CMoxAppDoc::FilterTitles(const TitleList* source, TitleList& destination,
                               std::string_view category, bool includeGroups) const {
-    for (const CMoxTitle* title : source ? *source : titlesByName_) {
+    for (const CMoxTitle* title : source ? *source : m_titlesByName) {
         if ((includeGroups || !title->IsGroup()) && title->HasCategory(category))
             destination.push_back(title);
     }
 }
 
 void CMoxAppDoc::FilterGroupedTitles(TitleList& destination, std::string_view category) const {
-    FilterTitles(&titlesByGroup_, destination, category, true);
+    FilterTitles(&m_titlesByGroup, destination, category, true);
 }
 
 void CMoxAppDoc::CreatePages() {
@@ -67,8 +68,8 @@ void CMoxAppDoc::DeleteContents() {
 }
 
 void CMoxAppDoc::DeleteTitles() {
-    titlesByName_.clear();
-    titlesByGroup_.clear();
-    titles_.clear();
-    credits_.reset();
+    m_titlesByName.clear();
+    m_titlesByGroup.clear();
+    m_titles.clear();
+    m_credits.reset();
 }

@@ -15,10 +15,10 @@ public:
 
     // Both go by the bytes of the names, so capitals come first. Titles that compare equal stay in
     // the order in which they were found.
-    const TitleList& GetTitlesByName() const { return titlesByName_; }
-    const TitleList& GetTitlesByGroup() const { return titlesByGroup_; }
+    const TitleList& GetTitlesByName() const { return m_titlesByName; }
+    const TitleList& GetTitlesByGroup() const { return m_titlesByGroup; }
     // In neither list. Null without the file.
-    const CMoxTitle* GetCredits() const { return credits_.get(); }
+    const CMoxTitle* GetCredits() const { return m_credits.get(); }
 
     // These append the titles that have the category, which all have when it is empty. A null
     // source stands for the titles by name.
@@ -34,8 +34,8 @@ private:
     void InsertByGroup(const CMoxTitle& title);
     void DeleteTitles();
 
-    std::vector<std::unique_ptr<CMoxTitle>> titles_;
-    TitleList titlesByName_;
-    TitleList titlesByGroup_;
-    std::unique_ptr<CMoxTitle> credits_;
+    std::vector<std::unique_ptr<CMoxTitle>> m_titles;
+    TitleList m_titlesByName;
+    TitleList m_titlesByGroup;
+    std::unique_ptr<CMoxTitle> m_credits;
 };

@@ -29,14 +29,14 @@ std::string_view TrimBoth(std::string_view text) {
 
 }  // namespace
 
-CMoxTitle::CMoxTitle(CmfxPath file) : file_(std::move(file)) {
+CMoxTitle::CMoxTitle(CmfxPath file) : m_file(std::move(file)) {
     LoadTitleFile();
 }
 
 CMoxTitle::~CMoxTitle() = default;
 
 void CMoxTitle::LoadTitleFile() {
-    const std::string path = file_.GetFullPath();
+    const std::string path = m_file.GetFullPath();
     const Unique<std::FILE*, std::fclose> file{std::fopen(path.c_str(), "rt")};
     if (!file)
         return;
@@ -55,51 +55,51 @@ void CMoxTitle::ParseTitleLine(std::string_view line) {
     const std::string value{TrimBoth(line.substr(equals + 1))};
 
     if (key == "NAME")
-        name_ = value;
+        m_name = value;
     else if (key == "GROUPNAME")
-        groupName_ = value;
+        m_groupName = value;
     else if (key == "PRODUCTID")
-        productId_ = value;
+        m_productId = value;
     else if (key == "PRODUCTNAME")
-        productName_ = value;
+        m_productName = value;
     else if (key == "PRICE")
         SetPrice(value);
     else if (key == "THUMBNAIL")
         LoadThumbnail(value);
     else if (key == "DESCRIPTION")
-        description_ = CmfxPath{value};
+        m_description = CmfxPath{value};
     else if (key == "IMAGE")
-        image_ = CmfxPath{value};
+        m_image = CmfxPath{value};
     else if (key == "SIGNON")
-        signOn_ = CmfxPath{value};
+        m_signOn = CmfxPath{value};
     else if (key == "AUDIO")
-        audio_ = CmfxPath{value};
+        m_audio = CmfxPath{value};
     else if (key == "VIDEO")
-        video_ = CmfxPath{value};
+        m_video = CmfxPath{value};
     else if (key == "CATEGORIES")
-        categories_ = value;
+        m_categories = value;
 }
 
 // The number ends at the first character that is no digit, so "19.95" is 19 cents.
 void CMoxTitle::SetPrice(const std::string& value) {
-    price_ = static_cast<std::uint32_t>(std::atol(value.c_str()));
+    m_price = static_cast<std::uint32_t>(std::atol(value.c_str()));
 }
 
 // A picture that cannot be read leaves an earlier one in place.
 void CMoxTitle::LoadThumbnail(const std::string& value) {
     const CMoxMedia& media = GetPrevApp().GetMedia();
     if (UniqueBitmap bitmap = LoadBmpFile(GetContentPath(CmfxPath{value}), media.GetHPalette()))
-        thumbnail_ = std::make_unique<CMoxCel>(std::move(bitmap), nullptr, media.GetStage());
+        m_thumbnail = std::make_unique<CMoxCel>(std::move(bitmap), nullptr, media.GetStage());
 }
 
 std::string CMoxTitle::FormatPrice() const {
-    const std::uint32_t cents = price_ % kCentsPerDollar;
-    return '$' + std::to_string(price_ / kCentsPerDollar) + (cents < 10 ? ".0" : ".") +
+    const std::uint32_t cents = m_price % kCentsPerDollar;
+    return '$' + std::to_string(m_price / kCentsPerDollar) + (cents < 10 ? ".0" : ".") +
            std::to_string(cents);
 }
 
 bool CMoxTitle::HasCategory(std::string_view word) const {
-    return categories_.find(word) != std::string::npos;
+    return m_categories.find(word) != std::string::npos;
 }
 
 std::string CMoxTitle::GetContentPath(const CmfxPath& path) {

@@ -19,38 +19,38 @@ public:
     explicit CMoxTitle(CmfxPath file);
     ~CMoxTitle();
 
-    const CmfxPath& GetFile() const { return file_; }
-    const std::string& GetName() const { return name_; }
-    const std::string& GetGroupName() const { return groupName_; }
-    const std::string& GetProductId() const { return productId_; }
-    const std::string& GetProductName() const { return productName_; }
+    const CmfxPath& GetFile() const { return m_file; }
+    const std::string& GetName() const { return m_name; }
+    const std::string& GetGroupName() const { return m_groupName; }
+    const std::string& GetProductId() const { return m_productId; }
+    const std::string& GetProductName() const { return m_productName; }
     const std::string& GetDisplayName() const {
-        return productName_.empty() ? name_ : productName_;
+        return m_productName.empty() ? m_name : m_productName;
     }
     // Null without one.
-    CMoxGraphic* GetThumbnail() const { return thumbnail_.get(); }
+    CMoxGraphic* GetThumbnail() const { return m_thumbnail.get(); }
 
     // In cents.
-    std::uint32_t GetPrice() const { return price_; }
+    std::uint32_t GetPrice() const { return m_price; }
     std::string FormatPrice() const;
-    bool ShowsPrice() const { return !IsGroup() || price_ != 0; }
+    bool ShowsPrice() const { return !IsGroup() || m_price != 0; }
 
-    const std::string& GetCategories() const { return categories_; }
+    const std::string& GetCategories() const { return m_categories; }
     // The word may stand anywhere in the categories, even inside another.
     bool HasCategory(std::string_view word) const;
     // A group entry stands for a whole product line.
     bool IsGroup() const { return HasCategory("GROUP"); }
 
     // The content files as the title file names them, and their full paths.
-    const CmfxPath& GetDescription() const { return description_; }
-    const CmfxPath& GetImage() const { return image_; }
-    const CmfxPath& GetSignOn() const { return signOn_; }
-    const CmfxPath& GetAudio() const { return audio_; }
-    const CmfxPath& GetVideo() const { return video_; }
-    std::string GetDescriptionPath() const { return GetContentPath(description_); }
-    std::string GetImagePath() const { return GetContentPath(image_); }
-    std::string GetAudioPath() const { return GetContentPath(audio_); }
-    std::string GetVideoPath() const { return GetContentPath(video_); }
+    const CmfxPath& GetDescription() const { return m_description; }
+    const CmfxPath& GetImage() const { return m_image; }
+    const CmfxPath& GetSignOn() const { return m_signOn; }
+    const CmfxPath& GetAudio() const { return m_audio; }
+    const CmfxPath& GetVideo() const { return m_video; }
+    std::string GetDescriptionPath() const { return GetContentPath(m_description); }
+    std::string GetImagePath() const { return GetContentPath(m_image); }
+    std::string GetAudioPath() const { return GetContentPath(m_audio); }
+    std::string GetVideoPath() const { return GetContentPath(m_video); }
 
     // A relative path starts at CONTENT, in the folder of the title files.
     static std::string GetContentPath(const CmfxPath& path);
@@ -62,19 +62,19 @@ private:
     void SetPrice(const std::string& value);
     void LoadThumbnail(const std::string& value);
 
-    CmfxPath file_;
-    std::string name_;
-    std::string groupName_;
-    std::string productId_;
-    std::string productName_;
-    std::uint32_t price_ = 0;
-    std::unique_ptr<CMoxGraphic> thumbnail_;
-    CmfxPath description_;
-    CmfxPath image_;
-    CmfxPath signOn_;
-    CmfxPath audio_;
-    CmfxPath video_;
-    std::string categories_;
+    CmfxPath m_file;
+    std::string m_name;
+    std::string m_groupName;
+    std::string m_productId;
+    std::string m_productName;
+    std::uint32_t m_price = 0;
+    std::unique_ptr<CMoxGraphic> m_thumbnail;
+    CmfxPath m_description;
+    CmfxPath m_image;
+    CmfxPath m_signOn;
+    CmfxPath m_audio;
+    CmfxPath m_video;
+    std::string m_categories;
 };
 
 // The titles belong to the document.

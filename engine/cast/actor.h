@@ -15,7 +15,7 @@
 
 class CMoxActor : public CMoxCastMember {
 public:
-    CMoxActor() { kind_ = kActorKind; }
+    CMoxActor() { m_kind = kActorKind; }
     ~CMoxActor() override;
 
     // From the current resource module. An actor that contains itself is StatusUnsupported.
@@ -32,7 +32,7 @@ public:
     Status RunState() override;
     Status ExitState(StateId state) override;
     void UpdateChildren() override;
-    bool IsDiscarded() const override { return discarded_; }
+    bool IsDiscarded() const override { return m_discarded; }
 
     // Draws one of its script's behaviours, and enters the stage anew.
     void RestartBehaviour() override;
@@ -45,25 +45,25 @@ public:
     virtual Status CheckScript();
 
     // Whether the last step of the current sequence changed the frame or the place.
-    virtual bool SequenceMoved() const { return sequences_.CurrentMoved(); }
+    virtual bool SequenceMoved() const { return m_sequences.CurrentMoved(); }
 
     // Goes to where walking on in steps of `step` pixels ends just `gap` pixels before the member.
     virtual void Approach(const CMoxCastMember* member, int gap, int step);
 
     // Makes the looping sound end with the current situation.
-    virtual void StopLoopOnExit() { stopLoopOnExit_ = true; }
+    virtual void StopLoopOnExit() { m_stopLoopOnExit = true; }
 
     // Null for an actor without a contact table.
-    std::vector<Contact>* GetContacts() { return contacts_ ? &*contacts_ : nullptr; }
+    std::vector<Contact>* GetContacts() { return m_contacts ? &*m_contacts : nullptr; }
 
     // Whom the last contact test met; null when nobody, or when that member has been deleted.
-    CMoxCastMember* GetContactPartner() const { return contactPartner_.get(); }
-    void SetContactPartner(const CMoxCastMember* partner) { contactPartner_ = MemberRef{partner}; }
+    CMoxCastMember* GetContactPartner() const { return m_contactPartner.get(); }
+    void SetContactPartner(const CMoxCastMember* partner) { m_contactPartner = MemberRef{partner}; }
 
     // Kept for the actor's user.
-    const std::array<std::int16_t, 4>& GetParameters() const { return parameters_; }
-    const RECT& GetCelExtent() const { return celExtent_; }
-    Point GetSituationStart() const { return situationStart_; }
+    const std::array<std::int16_t, 4>& GetParameters() const { return m_parameters; }
+    const RECT& GetCelExtent() const { return m_celExtent; }
+    Point GetSituationStart() const { return m_situationStart; }
 
 private:
     Status LoadPicture(const ObjectTemplate& record, CMoxStage& stage);
@@ -88,27 +88,27 @@ private:
     // Sends a command on to the owner, about this actor unless it has an object already.
     Status PassOn(CommandCode code, CommandBlock& block);
 
-    ActorDefinition definition_;
-    CMoxActorScript script_;
-    CMoxSequenceList sequences_;
-    OwnedList<CMoxCastMember> ownChildren_;
-    std::optional<std::vector<Contact>> contacts_;
-    MemberRef contactPartner_;
+    ActorDefinition m_definition;
+    CMoxActorScript m_script;
+    CMoxSequenceList m_sequences;
+    OwnedList<CMoxCastMember> m_ownChildren;
+    std::optional<std::vector<Contact>> m_contacts;
+    MemberRef m_contactPartner;
 
-    StageRange entryV_;
-    StageRange entryH_;
-    Point templatePosition_;
-    int templateDirection_ = 0;
-    int depthOffset_ = 0;
-    std::array<std::int16_t, 4> parameters_{};
-    RECT celExtent_{};
-    Point situationStart_;
-    std::int32_t counter_ = 0;
+    StageRange m_entryV;
+    StageRange m_entryH;
+    Point m_templatePosition;
+    int m_templateDirection = 0;
+    int m_depthOffset = 0;
+    std::array<std::int16_t, 4> m_parameters{};
+    RECT m_celExtent{};
+    Point m_situationStart;
+    std::int32_t m_counter = 0;
 
-    bool firstEntry_ = true;
-    bool leaveWhenOffStage_ = false;
-    bool stepAgain_ = false;
-    bool stopLoopOnExit_ = false;
-    bool flipPending_ = false;
-    bool discarded_ = false;
+    bool m_firstEntry = true;
+    bool m_leaveWhenOffStage = false;
+    bool m_stepAgain = false;
+    bool m_stopLoopOnExit = false;
+    bool m_flipPending = false;
+    bool m_discarded = false;
 };

@@ -34,7 +34,7 @@ Status CMoxActor::HandleCommand(CommandCode code, CommandBlock& block) {
 bool CMoxActor::Perform(CommandCode code, CommandBlock& block) {
     switch (code) {
     case CommandCode::SelectSequence:
-        sequences_.Select(block.p0);
+        m_sequences.Select(block.p0);
         return true;
     case CommandCode::StepSequence:
         block.result = StepSequence();
@@ -43,7 +43,7 @@ bool CMoxActor::Perform(CommandCode code, CommandBlock& block) {
         block.result = SequenceMoved();
         return true;
     case CommandCode::MovedToFrame:
-        block.result = SequenceMoved() && sprite_->GetFrame() == block.p0;
+        block.result = SequenceMoved() && m_sprite->GetFrame() == block.p0;
         return true;
     case CommandCode::PlaySound:
         PlaySound(block.p0lo(), block.p0hi(), block.p1hi(), block.p1lo());
@@ -55,7 +55,7 @@ bool CMoxActor::Perform(CommandCode code, CommandBlock& block) {
         MessageBeep(MB_OK);
         return true;
     case CommandCode::SetLeaveWhenOffStage:
-        leaveWhenOffStage_ = block.p0 != 0;
+        m_leaveWhenOffStage = block.p0 != 0;
         return true;
     case CommandCode::Counter:
         block.result = Count(block.p0, block.p1);
@@ -64,7 +64,7 @@ bool CMoxActor::Perform(CommandCode code, CommandBlock& block) {
         Approach(block.object, block.p0hi(), block.p0lo());
         return true;
     case CommandCode::MarkStart:
-        script_.MarkStart();
+        m_script.MarkStart();
         return true;
     default:
         return false;
@@ -72,20 +72,20 @@ bool CMoxActor::Perform(CommandCode code, CommandBlock& block) {
 }
 
 bool CMoxActor::StepSequence() {
-    if (!sequences_.Step())
+    if (!m_sequences.Step())
         return false;
     CountFrameEvent();
-    stepAgain_ = true;
+    m_stepAgain = true;
     return true;
 }
 
 // The counter wraps around.
 int CMoxActor::Count(int operation, int operand) {
     if (operation == kAddToCounter)
-        counter_ = static_cast<std::int32_t>(std::int64_t{counter_} + operand);
+        m_counter = static_cast<std::int32_t>(std::int64_t{m_counter} + operand);
     else if (operation == kSetCounter)
-        counter_ = operand;
-    return counter_;
+        m_counter = operand;
+    return m_counter;
 }
 
 Status CMoxActor::UpdateDepth(CommandBlock& block) {

@@ -18,62 +18,62 @@ Status CMoxActor::Load(const ObjectTemplate& record, CMoxStage* stage) {
     if (!stage || nesting.RanAway())
         return StatusUnsupported;
     if (const Status status =
-            LoadRecord(kActorKind, record.definitionId, ReadActorDefinition, definition_);
+            LoadRecord(kActorKind, record.definitionId, ReadActorDefinition, m_definition);
         Failed(status))
         return status;
 
-    kind_ = record.kind == kSecondActorKind ? kSecondActorKind : kActorKind;
+    m_kind = record.kind == kSecondActorKind ? kSecondActorKind : kActorKind;
     if (const Status status = LoadPicture(record, *stage); Failed(status))
         return status;
-    box_ = stage->GetBounds();
+    m_box = stage->GetBounds();
     if (const Status status = LoadBehaviour(*stage); Failed(status))
         return nesting.RanAway() ? StatusUnsupported : status;
 
     SetUpEntry(record);
-    SetLayer(definition_.layer);
-    parameters_ = record.parameters;
-    celExtent_ = sprite_->GetCelExtent();
-    leaveWhenOffStage_ = true;
-    startsActive_ = definition_.startsActive;
-    depthOffset_ = record.DepthOffsetOr(definition_.depthOffset);
+    SetLayer(m_definition.layer);
+    m_parameters = record.parameters;
+    m_celExtent = m_sprite->GetCelExtent();
+    m_leaveWhenOffStage = true;
+    m_startsActive = m_definition.startsActive;
+    m_depthOffset = record.DepthOffsetOr(m_definition.depthOffset);
     return StatusOk;
 }
 
 Status CMoxActor::LoadPicture(const ObjectTemplate& record, CMoxStage& stage) {
     // Only an actor that can turn has any use for a mirrored copy of shared cels.
     CMoxCelCache* cache = stage.GetCelCache();
-    const bool madeAlternates = cache && cache->SetMakeAlternates(definition_.canFlipHorizontally);
-    const Status status = LoadSprite(stage, definition_.spriteId);
+    const bool madeAlternates = cache && cache->SetMakeAlternates(m_definition.canFlipHorizontally);
+    const Status status = LoadSprite(stage, m_definition.spriteId);
     if (cache)
         cache->SetMakeAlternates(madeAlternates);
     if (Failed(status))
         return status;
 
-    return Init(std::move(sprite_), stage.GetSoundManager(),
+    return Init(std::move(m_sprite), stage.GetSoundManager(),
                 {.definitionId = record.definitionId,
                  .module = record.module,
-                 .canFlipHorizontally = definition_.canFlipHorizontally,
-                 .canFlipVertically = definition_.canFlipVertically,
-                 .mirroredAtLoad = definition_.mirroredAtLoad});
+                 .canFlipHorizontally = m_definition.canFlipHorizontally,
+                 .canFlipVertically = m_definition.canFlipVertically,
+                 .mirroredAtLoad = m_definition.mirroredAtLoad});
 }
 
 Status CMoxActor::LoadSprite(CMoxStage& stage, int spriteId) {
-    sprite_ = stage.CreateSpriteFromResource(spriteId);
-    return sprite_ ? StatusOk : StatusNoMemory;
+    m_sprite = stage.CreateSpriteFromResource(spriteId);
+    return m_sprite ? StatusOk : StatusNoMemory;
 }
 
 Status CMoxActor::LoadBehaviour(CMoxStage& stage) {
-    if (const Status status = script_.Bind(definition_.scriptId, this); Failed(status))
+    if (const Status status = m_script.Bind(m_definition.scriptId, this); Failed(status))
         return status;
     if (const Status status =
-            sequences_.Load(definition_.firstSequenceId, definition_.sequenceCount, *this);
+            m_sequences.Load(m_definition.firstSequenceId, m_definition.sequenceCount, *this);
         Failed(status))
         return status;
-    if (definition_.childrenId != 0) {
-        if (const Status status = LoadChildren(definition_.childrenId, stage); Failed(status))
+    if (m_definition.childrenId != 0) {
+        if (const Status status = LoadChildren(m_definition.childrenId, stage); Failed(status))
             return status;
     }
-    return definition_.contactTableId != 0 ? LoadContacts(definition_.contactTableId) : StatusOk;
+    return m_definition.contactTableId != 0 ? LoadContacts(m_definition.contactTableId) : StatusOk;
 }
 
 Status CMoxActor::LoadChildren(int castListId, CMoxStage& stage) {
@@ -87,7 +87,7 @@ Status CMoxActor::LoadChildren(int castListId, CMoxStage& stage) {
         if (!child)
             return StatusNoMemory;
         child->AttachTo(this);
-        ownChildren_.push_back(std::move(child));
+        m_ownChildren.push_back(std::move(child));
     }
     return StatusOk;
 }
@@ -99,24 +99,24 @@ Status CMoxActor::LoadContacts(int tableId) {
         Failed(status))
         return status == StatusNoResource ? StatusOk : status;
 
-    std::vector<Contact>& contacts = contacts_.emplace();
+    std::vector<Contact>& contacts = m_contacts.emplace();
     for (const ContactEntry& entry : table)
         contacts.push_back({entry});
     return StatusOk;
 }
 
 void CMoxActor::SetUpEntry(const ObjectTemplate& record) {
-    templatePosition_ = record.position + Point{box_.top, box_.left};
-    templateDirection_ = record.direction;
-    firstEntry_ = true;
-    entryV_ = OnStage(definition_.v, box_.top, RectHeight(box_));
-    entryH_ = OnStage(definition_.h, box_.left, RectWidth(box_));
+    m_templatePosition = record.position + Point{m_box.top, m_box.left};
+    m_templateDirection = record.direction;
+    m_firstEntry = true;
+    m_entryV = OnStage(m_definition.v, m_box.top, RectHeight(m_box));
+    m_entryH = OnStage(m_definition.h, m_box.left, RectWidth(m_box));
 
-    const CMoxGraphic* cel = sprite_->GetCel();
-    if (entryH_.min != 0 || entryH_.max != 0 || !cel)
+    const CMoxGraphic* cel = m_sprite->GetCel();
+    if (m_entryH.min != 0 || m_entryH.max != 0 || !cel)
         return;
     const int registration = cel->GetRegistration().h;
-    const bool startsMirrored = definition_.mirroredAtLoad && definition_.canFlipHorizontally;
+    const bool startsMirrored = m_definition.mirroredAtLoad && m_definition.canFlipHorizontally;
     const int reach = startsMirrored ? registration : cel->GetBounds().right - registration;
-    entryH_.min = entryH_.max = kEntryOverlap - reach;
+    m_entryH.min = m_entryH.max = kEntryOverlap - reach;
 }

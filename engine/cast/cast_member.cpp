@@ -19,7 +19,7 @@ Point RegistrationOf(const CMoxSprite& sprite) {
 
 }  // namespace
 
-MemberRef::MemberRef(const CMoxCastMember* member) : cell_(member ? member->self_ : nullptr) {}
+MemberRef::MemberRef(const CMoxCastMember* member) : m_cell(member ? member->m_self : nullptr) {}
 
 CMoxCastMember::CMoxCastMember() {
     StartIn(kStateIdle);
@@ -27,8 +27,8 @@ CMoxCastMember::CMoxCastMember() {
 
 // The sprite outlasts the notification, so that the owner can see which area is left.
 CMoxCastMember::~CMoxCastMember() {
-    *self_ = nullptr;
-    ownedLinked_.reset();
+    *m_self = nullptr;
+    m_ownedLinked.reset();
     CMoxHandler::NotifyListeners(kMemberDeleted, 0);
 }
 
@@ -41,15 +41,15 @@ Status CMoxCastMember::Init(std::unique_ptr<CMoxSprite> sprite, CMoxSoundManager
     if (!sprite)
         return StatusUnsupported;
 
-    sprite_ = std::move(sprite);
-    soundManager_ = soundManager;
-    definitionId_ = record.definitionId;
-    module_ = record.module;
-    canFlipHorizontally_ = record.canFlipHorizontally;
-    canFlipVertically_ = record.canFlipVertically;
-    mirroredAtLoad_ = record.mirroredAtLoad;
-    horizontalFacing_ = mirroredAtLoad_ ? -1 : 1;
-    verticalFacing_ = 1;
+    m_sprite = std::move(sprite);
+    m_soundManager = soundManager;
+    m_definitionId = record.definitionId;
+    m_module = record.module;
+    m_canFlipHorizontally = record.canFlipHorizontally;
+    m_canFlipVertically = record.canFlipVertically;
+    m_mirroredAtLoad = record.mirroredAtLoad;
+    m_horizontalFacing = m_mirroredAtLoad ? -1 : 1;
+    m_verticalFacing = 1;
     return StatusOk;
 }
 
@@ -69,55 +69,55 @@ void CMoxCastMember::OnNotify(CMoxNotifier& sender, int message, int parameter) 
 
 Status CMoxCastMember::Update() {
     std::ignore = CMoxStateMachine::Update();
-    if (CMoxCastMember* linked = linked_.get())
+    if (CMoxCastMember* linked = m_linked.get())
         std::ignore = linked->Update();
-    if (ownedLinked_ && ownedLinked_->IsDiscarded() && !DeletionHold::InForce())
-        ownedLinked_.reset();
+    if (m_ownedLinked && m_ownedLinked->IsDiscarded() && !DeletionHold::InForce())
+        m_ownedLinked.reset();
     return StatusOk;
 }
 
 std::unique_ptr<CMoxSprite> CMoxCastMember::SetSprite(std::unique_ptr<CMoxSprite> sprite) {
-    return std::exchange(sprite_, std::move(sprite));
+    return std::exchange(m_sprite, std::move(sprite));
 }
 
 void CMoxCastMember::Restart() {
-    timeStamp_ = Ticks();
+    m_timeStamp = Ticks();
     std::ignore = SetState(kStateLeaving);
 }
 
 void CMoxCastMember::StampTime() {
-    timeStamp_ = Ticks();
+    m_timeStamp = Ticks();
 }
 
 bool CMoxCastMember::IsDue() const {
-    return HasElapsed(timeStamp_, interval_);
+    return HasElapsed(m_timeStamp, m_interval);
 }
 
 void CMoxCastMember::SetPlacement(int tag, const RECT* box) {
     if (tag != 0)
-        placementTag_ = tag;
+        m_placementTag = tag;
     if (box)
-        box_ = initialBox_ = *box;
+        m_box = m_initialBox = *box;
 }
 
 Point CMoxCastMember::GetPosition() const {
-    return sprite_ ? sprite_->GetPosition() : startPosition_;
+    return m_sprite ? m_sprite->GetPosition() : m_startPosition;
 }
 
 RECT CMoxCastMember::GetBounds() const {
-    return sprite_ ? sprite_->GetBounds() : ownRect_;
+    return m_sprite ? m_sprite->GetBounds() : m_ownRect;
 }
 
 Point CMoxCastMember::GetShownPosition() const {
-    return sprite_ ? sprite_->GetShownPosition() : startPosition_;
+    return m_sprite ? m_sprite->GetShownPosition() : m_startPosition;
 }
 
 RECT CMoxCastMember::GetShownBounds() const {
-    return sprite_ ? sprite_->GetShownBounds() : ownRect_;
+    return m_sprite ? m_sprite->GetShownBounds() : m_ownRect;
 }
 
 bool CMoxCastMember::IsOnStage() const {
-    return !IsEmpty(Intersection(Inflated(box_, 1, 1), GetBounds()));
+    return !IsEmpty(Intersection(Inflated(m_box, 1, 1), GetBounds()));
 }
 
 bool CMoxCastMember::IntersectsRegion(HRGN region) const {
@@ -129,85 +129,85 @@ bool CMoxCastMember::IntersectsRegion(HRGN region) const {
 }
 
 Status CMoxCastMember::Step() {
-    sprite_->MoveTo(startPosition_.h, startPosition_.v);
-    timeStamp_ = Ticks();
-    depth_ = sprite_->GetBounds().bottom;
+    m_sprite->MoveTo(m_startPosition.h, m_startPosition.v);
+    m_timeStamp = Ticks();
+    m_depth = m_sprite->GetBounds().bottom;
     return StatusOk;
 }
 
 void CMoxCastMember::Align(Side side, bool followFacing) {
     const RECT bounds = GetBounds();
     if (side == Side::Left || side == Side::Right) {
-        const bool left = (side == Side::Left) != (followFacing && horizontalFacing_ < 0);
-        sprite_->MoveBy(left ? box_.left - bounds.right : box_.right - bounds.left, 0);
+        const bool left = (side == Side::Left) != (followFacing && m_horizontalFacing < 0);
+        m_sprite->MoveBy(left ? m_box.left - bounds.right : m_box.right - bounds.left, 0);
     } else if (side == Side::Top || side == Side::Bottom) {
-        const bool top = (side == Side::Top) != (followFacing && verticalFacing_ < 0);
-        sprite_->MoveBy(0, top ? box_.top - bounds.bottom : box_.bottom - bounds.top);
+        const bool top = (side == Side::Top) != (followFacing && m_verticalFacing < 0);
+        m_sprite->MoveBy(0, top ? m_box.top - bounds.bottom : m_box.bottom - bounds.top);
     }
 }
 
 void CMoxCastMember::Turn(FlipAxes axes, TurnKind kind, bool notify) {
     const bool both = axes == FlipAxes::Both;
     const bool wanted = kind == TurnKind::Toggle ||
-                        kind == (mirrored_ ? TurnKind::OnlyUnmirror : TurnKind::OnlyMirror);
-    if ((both || axes == FlipAxes::Horizontal) && canFlipHorizontally_ && wanted)
+                        kind == (m_mirrored ? TurnKind::OnlyUnmirror : TurnKind::OnlyMirror);
+    if ((both || axes == FlipAxes::Horizontal) && m_canFlipHorizontally && wanted)
         TurnHorizontally(axes, notify);
-    if ((both || axes == FlipAxes::Vertical) && canFlipVertically_)
+    if ((both || axes == FlipAxes::Vertical) && m_canFlipVertically)
         TurnVertically(axes, notify);
 }
 
 void CMoxCastMember::TurnHorizontally(FlipAxes axes, bool notify) {
-    const Point before = RegistrationOf(*sprite_);
-    std::ignore = sprite_->Flip(FlipAxes::Horizontal);
-    mirrored_ = !mirrored_;
-    sprite_->MoveBy(RegistrationOf(*sprite_).h - before.h, 0);
+    const Point before = RegistrationOf(*m_sprite);
+    std::ignore = m_sprite->Flip(FlipAxes::Horizontal);
+    m_mirrored = !m_mirrored;
+    m_sprite->MoveBy(RegistrationOf(*m_sprite).h - before.h, 0);
     if (!notify)
         return;
-    horizontalFacing_ = -horizontalFacing_;
+    m_horizontalFacing = -m_horizontalFacing;
     NotifyListeners(kMemberTurned, static_cast<int>(axes));
 }
 
 void CMoxCastMember::TurnVertically(FlipAxes axes, bool notify) {
-    std::ignore = sprite_->Flip(FlipAxes::Vertical);
+    std::ignore = m_sprite->Flip(FlipAxes::Vertical);
     if (!notify)
         return;
-    verticalFacing_ = -verticalFacing_;
+    m_verticalFacing = -m_verticalFacing;
     if (axes == FlipAxes::Vertical)  // A turn about both axes is told once, by its first half.
         NotifyListeners(kMemberTurned, static_cast<int>(axes));
 }
 
 void CMoxCastMember::DepthFromBottom() {
-    SetDepth(sprite_->GetBounds().bottom);
+    SetDepth(m_sprite->GetBounds().bottom);
 }
 
 void CMoxCastMember::Show(bool withChildren) {
-    sprite_->Show();
+    m_sprite->Show();
     if (CommandBlock block; withChildren)
         std::ignore = CommandChildren(CommandCode::Show, block);
-    if (CMoxCastMember* linked = linked_.get())
+    if (CMoxCastMember* linked = m_linked.get())
         linked->Show(false);
 }
 
 void CMoxCastMember::Hide(bool withChildren) {
-    if (sprite_)
-        sprite_->Hide();
+    if (m_sprite)
+        m_sprite->Hide();
     if (CommandBlock block; withChildren)
         std::ignore = CommandChildren(CommandCode::Hide, block);
-    if (CMoxCastMember* linked = linked_.get())
+    if (CMoxCastMember* linked = m_linked.get())
         linked->Hide(false);
 }
 
 HBITMAP CMoxCastMember::GetMask(WhichState which) const {
-    return sprite_ ? sprite_->GetMask(which) : nullptr;
+    return m_sprite ? m_sprite->GetMask(which) : nullptr;
 }
 
 bool CMoxCastMember::HitTest(int v, int h, bool ignoreVisibility, WhichState which) const {
-    return sprite_ && sprite_->HitTest(v, h, ignoreVisibility, which);
+    return m_sprite && m_sprite->HitTest(v, h, ignoreVisibility, which);
 }
 
 void CMoxCastMember::CopyClipRegion(HRGN destination) const {
     const DrawState state =
-        sprite_->WasShown() ? sprite_->GetShownState() : sprite_->CaptureState();
+        m_sprite->WasShown() ? m_sprite->GetShownState() : m_sprite->CaptureState();
     if (!state.cel)
         return;
     if (const HRGN clip = state.cel->GetClipAt({state.bounds.top, state.bounds.left}))
@@ -215,15 +215,15 @@ void CMoxCastMember::CopyClipRegion(HRGN destination) const {
 }
 
 void CMoxCastMember::Draw(const RECT* rect, CMoxCanvas* canvas, HRGN region, bool withChildren) {
-    if (withChildren && childrenBehind_)
+    if (withChildren && m_childrenBehind)
         DrawChildren(rect, canvas, region, true);
     DrawSelf(rect, canvas, region);
-    if (withChildren && !childrenBehind_)
+    if (withChildren && !m_childrenBehind)
         DrawChildren(rect, canvas, region, true);
 }
 
 void CMoxCastMember::DrawSelf(const RECT* rect, CMoxCanvas* canvas, HRGN region) {
-    sprite_->DrawInRegion(rect, canvas, region);
+    m_sprite->DrawInRegion(rect, canvas, region);
 }
 
 void CMoxCastMember::DrawChildren(const RECT* rect, CMoxCanvas* canvas, HRGN region,
@@ -233,14 +233,14 @@ void CMoxCastMember::DrawChildren(const RECT* rect, CMoxCanvas* canvas, HRGN reg
 }
 
 void CMoxCastMember::DrawClipped(CMoxCanvas* canvas, HRGN region) {
-    sprite_->DrawInRegion(nullptr, canvas, region);
+    m_sprite->DrawInRegion(nullptr, canvas, region);
 }
 
 void CMoxCastMember::DrawTo(const RECT* clip, CMoxCanvas* canvas, bool withChildren) {
-    if (withChildren && childrenBehind_)
+    if (withChildren && m_childrenBehind)
         DrawChildrenTo(clip, canvas, true);
-    sprite_->DrawTo(clip, canvas);
-    if (withChildren && !childrenBehind_)
+    m_sprite->DrawTo(clip, canvas);
+    if (withChildren && !m_childrenBehind)
         DrawChildrenTo(clip, canvas, true);
 }
 
@@ -250,63 +250,63 @@ void CMoxCastMember::DrawChildrenTo(const RECT* clip, CMoxCanvas* canvas, bool w
 }
 
 void CMoxCastMember::SetDirtyMode(DirtyMode mode) {
-    sprite_->SetDirtyMode(mode);
+    m_sprite->SetDirtyMode(mode);
     for (CMoxCastMember* child : GetChildren())
         child->SetDirtyMode(mode);
 }
 
 void CMoxCastMember::AddDirtyTo(HRGN region, RECT* rect, bool withChildren) {
-    if (sprite_)
-        sprite_->AddDirtyTo(region, rect);
+    if (m_sprite)
+        m_sprite->AddDirtyTo(region, rect);
     if (withChildren) {
         for (CMoxCastMember* child : GetChildren())
             child->AddDirtyTo(region, rect, true);
     }
-    if (CMoxCastMember* linked = linked_.get())
+    if (CMoxCastMember* linked = m_linked.get())
         linked->AddDirtyTo(region, rect, withChildren);
 }
 
 void CMoxCastMember::ResetDirty(bool withChildren) {
-    if (sprite_)
-        sprite_->ResetDirty();
+    if (m_sprite)
+        m_sprite->ResetDirty();
     if (withChildren) {
         for (CMoxCastMember* child : GetChildren())
             child->ResetDirty(true);
     }
-    if (CMoxCastMember* linked = linked_.get())
+    if (CMoxCastMember* linked = m_linked.get())
         linked->ResetDirty(withChildren);
 }
 
 void CMoxCastMember::PlaySound(int id, int module, int channel, int flags) {
-    if (!soundManager_)
+    if (!m_soundManager)
         return;
     if (channel < 1)
         channel = kAnyChannel;
     if (flags & kStopChannelFirst)
-        soundManager_->StopChannel(channel);
-    soundManager_->Play(id, module == 0 ? module_ : module, channel, false);
+        m_soundManager->StopChannel(channel);
+    m_soundManager->Play(id, module == 0 ? m_module : module, channel, false);
 }
 
 void CMoxCastMember::LoopSound(bool on, int id, int interval) {
-    if (!soundManager_)
+    if (!m_soundManager)
         return;
     if (on)
-        soundManager_->StartLoop(id, module_, LowHalf(interval));
+        m_soundManager->StartLoop(id, m_module, LowHalf(interval));
     else
-        soundManager_->StopLoop(id, module_);
-    loopingSound_ = on ? id : 0;
+        m_soundManager->StopLoop(id, m_module);
+    m_loopingSound = on ? id : 0;
 }
 
 void CMoxCastMember::StopLoopingSound() {
-    if (loopingSound_ != 0)
-        LoopSound(false, loopingSound_, 0);
+    if (m_loopingSound != 0)
+        LoopSound(false, m_loopingSound, 0);
 }
 
 void CMoxCastMember::AttachTo(CMoxCastMember* parent) {
     if (!parent)
         return;
     SetOwner(parent);
-    attached_ = true;
+    m_attached = true;
     ListenTo(*parent);
 }
 
@@ -338,18 +338,18 @@ Status CMoxCastMember::CommandChildren(CommandCode code, CommandBlock& block) {
 }
 
 void CMoxCastMember::SetChildrenBehind(bool behind) {
-    childrenBehind_ = behind;
+    m_childrenBehind = behind;
     for (CMoxCastMember* child : GetChildren())
         child->SetChildrenBehind(behind);
 }
 
 void CMoxCastMember::SetLinked(CMoxCastMember* member) {
-    linked_ = MemberRef{member};
-    if (member != ownedLinked_.get())
-        ownedLinked_.reset();
+    m_linked = MemberRef{member};
+    if (member != m_ownedLinked.get())
+        m_ownedLinked.reset();
 }
 
 void CMoxCastMember::SetLinked(std::unique_ptr<CMoxCastMember> member) {
-    linked_ = MemberRef{member.get()};
-    ownedLinked_ = std::move(member);
+    m_linked = MemberRef{member.get()};
+    m_ownedLinked = std::move(member);
 }

@@ -44,26 +44,26 @@ public:
 
     // What it is.
 
-    virtual int GetKind() const { return kind_; }
-    virtual int GetDefinitionId() const { return definitionId_; }
-    virtual int GetModule() const { return module_; }
-    virtual CMoxSprite* GetSprite() const { return sprite_.get(); }
+    virtual int GetKind() const { return m_kind; }
+    virtual int GetDefinitionId() const { return m_definitionId; }
+    virtual int GetModule() const { return m_module; }
+    virtual CMoxSprite* GetSprite() const { return m_sprite.get(); }
 
     // Hands the previous sprite back.
     virtual std::unique_ptr<CMoxSprite> SetSprite(std::unique_ptr<CMoxSprite> sprite);
 
     // Its life.
 
-    virtual bool StartsActive() const { return startsActive_; }
+    virtual bool StartsActive() const { return m_startsActive; }
     virtual void RestartBehaviour() {}
-    virtual bool IsFinished() const { return finished_; }
+    virtual bool IsFinished() const { return m_finished; }
 
     // Whether its owner is to delete it now that its update is over.
     virtual bool IsDiscarded() const { return false; }
 
-    virtual void Enable() { enabled_ = true; }
-    virtual void Disable() { enabled_ = false; }
-    virtual bool IsEnabled() const { return enabled_; }
+    virtual void Enable() { m_enabled = true; }
+    virtual void Disable() { m_enabled = false; }
+    virtual bool IsEnabled() const { return m_enabled; }
 
     // Sends it off the stage.
     virtual void Restart();
@@ -71,25 +71,25 @@ public:
 
     // Whether more than the interval has passed since Restart, StampTime or Step.
     virtual bool IsDue() const;
-    void SetInterval(int ticks) { interval_ = ticks; }
+    void SetInterval(int ticks) { m_interval = ticks; }
 
     // How many loops of its animation it has completed.
-    int GetFrameEvents() const { return frameEvents_; }
+    int GetFrameEvents() const { return m_frameEvents; }
 
     // Where it is.
 
     // A tag of 0 and a null box each change nothing.
     virtual void SetPlacement(int tag, const RECT* box);
-    int GetPlacementTag() const { return placementTag_; }
-    const RECT& GetBox() const { return box_; }
-    const RECT& GetInitialBox() const { return initialBox_; }
+    int GetPlacementTag() const { return m_placementTag; }
+    const RECT& GetBox() const { return m_box; }
+    const RECT& GetInitialBox() const { return m_initialBox; }
 
     // Without a sprite, the start position and the member's own rectangle.
     virtual Point GetPosition() const;
     virtual RECT GetBounds() const;
     virtual Point GetShownPosition() const;
     virtual RECT GetShownBounds() const;
-    virtual Point GetStartPosition() const { return startPosition_; }
+    virtual Point GetStartPosition() const { return m_startPosition; }
 
     // Touching the box from outside counts.
     virtual bool IsOnStage() const;
@@ -99,8 +99,8 @@ public:
 
     // Goes to the start position.
     virtual Status Step();
-    virtual void MoveBy(int dh, int dv) { sprite_->MoveBy(dh, dv); }
-    virtual void MoveTo(int h, int v) { sprite_->MoveTo(h, v); }
+    virtual void MoveBy(int dh, int dv) { m_sprite->MoveBy(dh, dv); }
+    virtual void MoveTo(int h, int v) { m_sprite->MoveTo(h, v); }
 
     // Goes just outside a side of the box. With `followFacing`, the side is named for a member that
     // faces right and down.
@@ -109,10 +109,10 @@ public:
     // Which way it looks.
 
     // 1 for right and down, -1 for left and up.
-    int GetHorizontalFacing() const { return horizontalFacing_; }
-    int GetVerticalFacing() const { return verticalFacing_; }
-    bool IsMirroredAtLoad() const { return mirroredAtLoad_; }
-    bool IsMirrored() const { return mirrored_; }
+    int GetHorizontalFacing() const { return m_horizontalFacing; }
+    int GetVerticalFacing() const { return m_verticalFacing; }
+    bool IsMirroredAtLoad() const { return m_mirroredAtLoad; }
+    bool IsMirrored() const { return m_mirrored; }
 
     // Flips the cels about those axes that the member can flip. Only with `notify` does its facing
     // change, and do its children turn too.
@@ -120,18 +120,18 @@ public:
 
     // Its place in the drawing order: greater layers, and greater depths in one, are in front.
 
-    virtual int GetLayer() const { return layer_; }
-    virtual void SetLayer(int layer) { layer_ = static_cast<std::int16_t>(layer); }
-    virtual int GetDepth() const { return depth_; }
-    virtual void SetDepth(int depth) { depth_ = depth; }
+    virtual int GetLayer() const { return m_layer; }
+    virtual void SetLayer(int layer) { m_layer = static_cast<std::int16_t>(layer); }
+    virtual int GetDepth() const { return m_depth; }
+    virtual void SetDepth(int depth) { m_depth = depth; }
     virtual void DepthFromBottom();
 
     // Its picture.
 
     virtual void Show(bool withChildren);
     virtual void Hide(bool withChildren);
-    virtual bool IsVisible() const { return sprite_->IsVisible(); }
-    virtual bool WasShown() const { return sprite_ && sprite_->WasShown(); }
+    virtual bool IsVisible() const { return m_sprite->IsVisible(); }
+    virtual bool WasShown() const { return m_sprite && m_sprite->WasShown(); }
 
     // These two also work without a sprite.
     virtual HBITMAP GetMask(WhichState which) const;
@@ -153,7 +153,7 @@ public:
     // The area that needs drawing again.
 
     virtual void SetDirtyMode(DirtyMode mode);
-    virtual HRGN GetDirtyRegion() const { return sprite_->GetDirtyRegion(); }
+    virtual HRGN GetDirtyRegion() const { return m_sprite->GetDirtyRegion(); }
     virtual void AddDirtyTo(HRGN region, RECT* rect, bool withChildren);
     virtual void ResetDirty(bool withChildren);
 
@@ -165,13 +165,13 @@ public:
     // Module 0 is the member's own, and a channel below 1 is any free one.
     virtual void PlaySound(int id, int module, int channel, int flags);
     virtual void LoopSound(bool on, int id, int interval);
-    bool HasSoundManager() const { return soundManager_ != nullptr; }
+    bool HasSoundManager() const { return m_soundManager != nullptr; }
 
     // Its family. The children are the members that listen to it.
 
     // The parent also becomes the owner, to which unhandled commands go. Null changes nothing.
     virtual void AttachTo(CMoxCastMember* parent);
-    virtual bool IsAttached() const { return attached_; }
+    virtual bool IsAttached() const { return m_attached; }
     virtual std::vector<CMoxCastMember*> GetChildren() const;
 
     // Counted from 1; null when there is none.
@@ -184,28 +184,28 @@ public:
 
     // Whether children are drawn under the member; also holds for theirs.
     virtual void SetChildrenBehind(bool behind);
-    virtual bool GetChildrenBehind() const { return childrenBehind_; }
+    virtual bool GetChildrenBehind() const { return m_childrenBehind; }
 
     // A member that is updated, shown, hidden and made dirty along with this one.
     virtual void SetLinked(CMoxCastMember* member);
     virtual void SetLinked(std::unique_ptr<CMoxCastMember> member);
 
 protected:
-    void CountFrameEvent() { ++frameEvents_; }
+    void CountFrameEvent() { ++m_frameEvents; }
     void StopLoopingSound();
 
-    int kind_ = kCastMemberKind;
-    std::unique_ptr<CMoxSprite> sprite_;
-    RECT ownRect_{};
-    RECT box_{};
-    Point startPosition_;
-    int horizontalFacing_ = 1;
-    int verticalFacing_ = 1;
-    int frameEvents_ = 0;
-    bool canFlipHorizontally_ = false;
-    bool mirrored_ = false;
-    bool startsActive_ = false;
-    bool finished_ = false;
+    int m_kind = kCastMemberKind;
+    std::unique_ptr<CMoxSprite> m_sprite;
+    RECT m_ownRect{};
+    RECT m_box{};
+    Point m_startPosition;
+    int m_horizontalFacing = 1;
+    int m_verticalFacing = 1;
+    int m_frameEvents = 0;
+    bool m_canFlipHorizontally = false;
+    bool m_mirrored = false;
+    bool m_startsActive = false;
+    bool m_finished = false;
 
 private:
     friend class MemberRef;
@@ -219,22 +219,22 @@ private:
     void TurnHorizontally(FlipAxes axes, bool notify);
     void TurnVertically(FlipAxes axes, bool notify);
 
-    std::shared_ptr<CMoxCastMember*> self_ = std::make_shared<CMoxCastMember*>(this);
-    MemberRef linked_;
-    std::unique_ptr<CMoxCastMember> ownedLinked_;
-    CMoxSoundManager* soundManager_ = nullptr;
-    int loopingSound_ = 0;
-    int definitionId_ = 0;
-    int module_ = 0;
-    int placementTag_ = 0;
-    RECT initialBox_{};
-    int depth_ = 0;
-    int layer_ = 0;
-    int interval_ = 0;
-    std::uint32_t timeStamp_ = 0;
-    bool mirroredAtLoad_ = false;
-    bool canFlipVertically_ = false;
-    bool enabled_ = false;
-    bool attached_ = false;
-    bool childrenBehind_ = false;
+    std::shared_ptr<CMoxCastMember*> m_self = std::make_shared<CMoxCastMember*>(this);
+    MemberRef m_linked;
+    std::unique_ptr<CMoxCastMember> m_ownedLinked;
+    CMoxSoundManager* m_soundManager = nullptr;
+    int m_loopingSound = 0;
+    int m_definitionId = 0;
+    int m_module = 0;
+    int m_placementTag = 0;
+    RECT m_initialBox{};
+    int m_depth = 0;
+    int m_layer = 0;
+    int m_interval = 0;
+    std::uint32_t m_timeStamp = 0;
+    bool m_mirroredAtLoad = false;
+    bool m_canFlipVertically = false;
+    bool m_enabled = false;
+    bool m_attached = false;
+    bool m_childrenBehind = false;
 };

@@ -47,7 +47,7 @@ bool CommandSprite(CMoxSprite& sprite, CommandCode code, const CommandBlock& blo
 }  // namespace
 
 Status CMoxCastMember::HandleCommand(CommandCode code, CommandBlock& block) {
-    if ((sprite_ && CommandSprite(*sprite_, code, block)) || Obey(code, block) ||
+    if ((m_sprite && CommandSprite(*m_sprite, code, block)) || Obey(code, block) ||
         Answer(code, block))
         return StatusOk;
     return CMoxStateMachine::HandleCommand(code, block);
@@ -83,7 +83,7 @@ bool CMoxCastMember::Obey(CommandCode code, const CommandBlock& block) {
         return true;
     case CommandCode::Align:
         if (block.p1lo() != kKeepFrame)
-            sprite_->SetFrame(block.p1lo());
+            m_sprite->SetFrame(block.p1lo());
         Align(static_cast<Side>(block.p0), block.p1hi() != 0);
         return true;
     default:
@@ -99,39 +99,39 @@ bool CMoxCastMember::Answer(CommandCode code, CommandBlock& block) {
 
     switch (code) {
     case CommandCode::NextFrame:
-        return answer(CountLoop(sprite_->NextFrame()));
+        return answer(CountLoop(m_sprite->NextFrame()));
     case CommandCode::Animate:
-        return answer(CountLoop(sprite_->Update()));
+        return answer(CountLoop(m_sprite->Update()));
     case CommandCode::GetBounds: {
-        const RECT bounds = sprite_->GetBounds();
+        const RECT bounds = m_sprite->GetBounds();
         block.p0 = bounds.left;
         block.p1 = bounds.top;
         block.stateStatus = bounds.bottom;
         return answer(bounds.right);
     }
     case CommandCode::GetPosition:
-        block.stateStatus = sprite_->GetPosition().h;
-        return answer(sprite_->GetPosition().v);
+        block.stateStatus = m_sprite->GetPosition().h;
+        return answer(m_sprite->GetPosition().v);
     case CommandCode::GetFrame:
-        return answer(sprite_->GetFrame());
+        return answer(m_sprite->GetFrame());
     case CommandCode::IsMoveDue:
-        return answer(sprite_->IsMoveDue());
+        return answer(m_sprite->IsMoveDue());
     case CommandCode::IsFrameDue:
-        return answer(sprite_->IsFrameDue());
+        return answer(m_sprite->IsFrameDue());
     case CommandCode::GetHorizontalFacing:
-        return answer(horizontalFacing_);
+        return answer(m_horizontalFacing);
     case CommandCode::GetVerticalFacing:
-        return answer(verticalFacing_);
+        return answer(m_verticalFacing);
     case CommandCode::IsVisible:
-        return answer(sprite_->IsVisible());
+        return answer(m_sprite->IsVisible());
     case CommandCode::IsOnStage:
         return answer(IsOnStage());
     case CommandCode::IsLeftOfCentre:
-        return answer(CentreOf(box_).x > CentreOf(GetBounds()).x);
+        return answer(CentreOf(m_box).x > CentreOf(GetBounds()).x);
     case CommandCode::IsAboveCentre:
-        return answer(CentreOf(box_).y > CentreOf(GetBounds()).y);
+        return answer(CentreOf(m_box).y > CentreOf(GetBounds()).y);
     case CommandCode::GetDefinitionId:
-        return answer(definitionId_);
+        return answer(m_definitionId);
     case CommandCode::HasChild:
         return answer(GetChild(block.p0) != nullptr);
     case CommandCode::Random:
@@ -148,9 +148,9 @@ bool CMoxCastMember::CountLoop(bool completed) {
 }
 
 void CMoxCastMember::MoveInBox(int h, int v) {
-    if (!sprite_)
+    if (!m_sprite)
         return;
-    const Point position = sprite_->GetPosition();
-    sprite_->MoveTo(h == kKeepCoordinate ? position.h : box_.left + h,
-                    v == kKeepCoordinate ? position.v : box_.top + v);
+    const Point position = m_sprite->GetPosition();
+    m_sprite->MoveTo(h == kKeepCoordinate ? position.h : m_box.left + h,
+                     v == kKeepCoordinate ? position.v : m_box.top + v);
 }

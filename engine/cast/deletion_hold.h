@@ -6,11 +6,11 @@
 
 class DeletionHold : Pinned {
 public:
-    DeletionHold() { ++count_; }
-    ~DeletionHold() { --count_; }
+    DeletionHold() { ++m_count; }
+    ~DeletionHold() { --m_count; }
 
-    static bool InForce() { return count_ > 0; }
+    static bool InForce() { return m_count > 0; }
 
 private:
-    static inline int count_ = 0;
+    static inline int m_count = 0;
 };

@@ -6,68 +6,68 @@
 #include "engine/stage/stage.h"
 
 CMoxDirector::~CMoxDirector() {
-    members_.clear();
-    props_.clear();
-    retired_.clear();
-    if (stage_ && stage_->GetLayerList() == layers_.get())
-        stage_->SetLayerList(nullptr);
+    m_members.clear();
+    m_props.clear();
+    m_retired.clear();
+    if (m_stage && m_stage->GetLayerList() == m_layers.get())
+        m_stage->SetLayerList(nullptr);
 }
 
 Status CMoxDirector::AttachToStage(CMoxStage* stage, int scriptId, bool shareCels) {
     if (!stage)
         return StatusUnsupported;
-    stage_ = stage;
+    m_stage = stage;
     if (const Status status = StartEmpty(); Failed(status))
         return status;
     if (scriptId > 0) {
-        script_ = std::make_unique<CMoxDirectorScript>();
-        if (const Status status = script_->Bind(scriptId, this); Failed(status))
+        m_script = std::make_unique<CMoxDirectorScript>();
+        if (const Status status = m_script->Bind(scriptId, this); Failed(status))
             return status;
     }
 
     StartIn(kStateLoading);
-    contactChecks_ = true;
-    autoRefill_ = true;
-    shareCels_ = shareCels;
+    m_contactChecks = true;
+    m_autoRefill = true;
+    m_shareCels = shareCels;
     SetMaxActive(kAllMembers);
     return EnableCelSharing();
 }
 
 Status CMoxDirector::StartEmpty() {
     constexpr int kListCapacity = 20;
-    layers_ = std::make_unique<CMoxLayerList>();
-    stage_->SetLayerList(layers_.get());
-    registry_ = std::make_unique<CMoxObjectRegistry>();
-    if (Failed(active_.Init(kListCapacity)) || Failed(waiting_.Init(kListCapacity)))
+    m_layers = std::make_unique<CMoxLayerList>();
+    m_stage->SetLayerList(m_layers.get());
+    m_registry = std::make_unique<CMoxObjectRegistry>();
+    if (Failed(m_active.Init(kListCapacity)) || Failed(m_waiting.Init(kListCapacity)))
         return StatusNoMemory;
-    return layers_->Init(DirtyMode::Rectangle);
+    return m_layers->Init(DirtyMode::Rectangle);
 }
 
 Status CMoxDirector::EnableCelSharing() {
-    if (!shareCels_)
+    if (!m_shareCels)
         return StatusOk;
-    if (!stage_->GetCelCache()) {
-        if (const Status status = stage_->CreateCelCache(); Failed(status))
+    if (!m_stage->GetCelCache()) {
+        if (const Status status = m_stage->CreateCelCache(); Failed(status))
             return status;
     }
-    stage_->SetShareCels(true);
+    m_stage->SetShareCels(true);
     return StatusOk;
 }
 
 Status CMoxDirector::Reset() {
-    for (OwnMembers* list : {&members_, &props_}) {
+    for (OwnMembers* list : {&m_members, &m_props}) {
         for (auto& member : std::exchange(*list, {})) {
             member->Hide(true);
-            retired_.push_back(std::move(member));
+            m_retired.push_back(std::move(member));
         }
     }
-    layers_->CollectDirty(nullptr, &vacated_);
-    if (castListFromResource_)
+    m_layers->CollectDirty(nullptr, &m_vacated);
+    if (m_castListFromResource)
         ForgetCastList();
 
     const Status status = StartEmpty();
     DestroyRetired();
-    done_ = false;
+    m_done = false;
     SetMaxActive(kAllMembers);
     return status;
 }
@@ -95,10 +95,10 @@ Status CMoxDirector::HandleCommand(CommandCode code, CommandBlock& block) {
         return StatusOk;
     case CommandCode::Relayer:
         if (block.object)
-            std::ignore = layers_->Relayer(*block.object, block.p0lo() == 0);
+            std::ignore = m_layers->Relayer(*block.object, block.p0lo() == 0);
         return StatusOk;
     case CommandCode::IsDone:
-        block.result = done_;
+        block.result = m_done;
         return StatusOk;
     case CommandCode::Reset:
         return Reset();
@@ -120,11 +120,11 @@ Status CMoxDirector::HandleCommand(CommandCode code, CommandBlock& block) {
 Status CMoxDirector::EnterState(StateId state) {
     if (state < kFirstSituation)
         return StatusOk;
-    if (!script_)
+    if (!m_script)
         return StatusUnsupported;
     ResetRect();
-    script_->EnterSituation(state);
-    return script_->RunEntryActions();
+    m_script->EnterSituation(state);
+    return m_script->RunEntryActions();
 }
 
 Status CMoxDirector::RunState() {
@@ -137,7 +137,7 @@ Status CMoxDirector::RunState() {
 
 Status CMoxDirector::RunCurrentState() {
     if (GetState() >= 0) {
-        const Status status = script_ ? script_->RunTickActions() : StatusUnsupported;
+        const Status status = m_script ? m_script->RunTickActions() : StatusUnsupported;
         return Failed(status) ? status : RunScript();
     }
 
@@ -154,9 +154,9 @@ Status CMoxDirector::RunCurrentState() {
 }
 
 Status CMoxDirector::RunLoading() {
-    if (script_)
+    if (m_script)
         return SetState(kFirstSituation);
-    if (done_ || !castList_) {
+    if (m_done || !m_castList) {
         const Status status = FillCast();
         return Failed(status) ? status : SetState(kStateRunning);
     }
@@ -164,31 +164,31 @@ Status CMoxDirector::RunLoading() {
     int loaded = 0;
     if (const Status status = LoadCastSlice(kSliceTicks, loaded); Failed(status))
         return status;
-    return castList_ && loaded == std::ssize(*castList_) ? EndLoad() : StatusOk;
+    return m_castList && loaded == std::ssize(*m_castList) ? EndLoad() : StatusOk;
 }
 
 Status CMoxDirector::ExitState(StateId state) {
-    return state >= kFirstSituation && script_ ? script_->RunExitActions() : StatusOk;
+    return state >= kFirstSituation && m_script ? m_script->RunExitActions() : StatusOk;
 }
 
 Status CMoxDirector::RunScript() {
-    if (!script_)
+    if (!m_script)
         return StatusUnsupported;
-    return script_->CheckRules() ? SetState(script_->GetNextSituation()) : StatusOk;
+    return m_script->CheckRules() ? SetState(m_script->GetNextSituation()) : StatusOk;
 }
 
 CMoxCastMember* CMoxDirector::HitTest(int v, int h, int layerPosition) const {
-    return layers_->HitTest(v, h, layerPosition);
+    return m_layers->HitTest(v, h, layerPosition);
 }
 
 void CMoxDirector::CollectDirty(HRGN region, RECT* rect) {
-    layers_->CollectDirty(region, rect);
+    m_layers->CollectDirty(region, rect);
     if (rect)
-        *rect = Union(*rect, std::exchange(vacated_, {}));
+        *rect = Union(*rect, std::exchange(m_vacated, {}));
 }
 
 void CMoxDirector::SetDirtyModeAll(DirtyMode mode) {
-    for (const auto& member : members_) {
+    for (const auto& member : m_members) {
         member->ResetDirty(false);
         member->SetDirtyMode(mode);
         member->ResetDirty(false);
@@ -204,6 +204,6 @@ void CMoxDirector::HideAll() {
 }
 
 void CMoxDirector::HideRangeMembers() {
-    for (const auto& prop : props_)
+    for (const auto& prop : m_props)
         prop->Hide(false);
 }

@@ -53,7 +53,7 @@ public:
 
     // StatusUnsupported, and 100 percent, once the load is done.
     virtual Status GetProgress(int& percent) const;
-    virtual bool IsDone() const { return done_; }
+    virtual bool IsDone() const { return m_done; }
 
     // Single members. A prop that is flat lives on only in the backdrop, and gives a null member.
 
@@ -75,20 +75,20 @@ public:
     virtual Status Reset();
 
     // Props are not counted among these. Positions start at 1.
-    virtual int MemberCount() const { return static_cast<int>(members_.size()); }
-    virtual CMoxCastMember* GetMember(int position) const { return ObjectAt(members_, position); }
+    virtual int MemberCount() const { return static_cast<int>(m_members.size()); }
+    virtual CMoxCastMember* GetMember(int position) const { return ObjectAt(m_members, position); }
 
     // kActorKind searches all members but the props, and kRangeMemberKind those.
     virtual CMoxCastMember* FindMember(int kind, int id, int module) const;
 
     // Who is on stage.
 
-    virtual void SetMaxActive(int count) { maxActive_ = count; }
-    virtual void SetAutoRefill(bool refill) { autoRefill_ = refill; }
-    virtual void SetAutoRedraw(bool redraw) { autoRedraw_ = redraw; }
-    virtual const MemberList& GetActiveList() const { return active_; }
-    virtual const MemberList& GetWaitingList() const { return waiting_; }
-    virtual CMoxCastMember* FirstWaiting() const { return waiting_.First(); }
+    virtual void SetMaxActive(int count) { m_maxActive = count; }
+    virtual void SetAutoRefill(bool refill) { m_autoRefill = refill; }
+    virtual void SetAutoRedraw(bool redraw) { m_autoRedraw = redraw; }
+    virtual const MemberList& GetActiveList() const { return m_active; }
+    virtual const MemberList& GetWaitingList() const { return m_waiting; }
+    virtual CMoxCastMember* FirstWaiting() const { return m_waiting.First(); }
 
     virtual Status FillCast();
     virtual Status ActivateNext();
@@ -98,11 +98,11 @@ public:
 
     // Says whether it found any. It skips the successor of each, so call it until it finds none.
     virtual bool RemoveFinished();
-    virtual Status ReturnToWaiting(CMoxCastMember& member) { return waiting_.Append(&member); }
+    virtual Status ReturnToWaiting(CMoxCastMember& member) { return m_waiting.Append(&member); }
 
     // Contacts.
 
-    virtual void SetContactChecks(bool check) { contactChecks_ = check; }
+    virtual void SetContactChecks(bool check) { m_contactChecks = check; }
     virtual Status RegisterAll();
     virtual Status RegisterObject(const CMoxCastMember& object);
     virtual void ResolveAllContacts();
@@ -113,9 +113,9 @@ public:
 
     // The picture.
 
-    virtual CMoxLayerList* GetLayerList() const { return layers_.get(); }
+    virtual CMoxLayerList* GetLayerList() const { return m_layers.get(); }
     virtual CMoxCastMember* HitTest(int v, int h, int layerPosition) const;
-    virtual void Draw(const RECT* clip, CMoxCanvas* canvas) { layers_->DrawAllTo(clip, canvas); }
+    virtual void Draw(const RECT* clip, CMoxCanvas* canvas) { m_layers->DrawAllTo(clip, canvas); }
     virtual void CollectDirty(HRGN region, RECT* rect);
     virtual void SetDirtyModeAll(DirtyMode mode);
     virtual void ShowAll();
@@ -146,32 +146,32 @@ private:
 
     // Members can change the list. Those that they add behind its old end are not visited.
     void ForEachActive(auto visit) {
-        for (int position = 1, count = active_.GetCount(); position <= count; ++position) {
-            if (CMoxCastMember* member = active_.GetAt(position))
+        for (int position = 1, count = m_active.GetCount(); position <= count; ++position) {
+            if (CMoxCastMember* member = m_active.GetAt(position))
                 visit(*member);
         }
     }
 
-    CMoxStage* stage_ = nullptr;
-    std::unique_ptr<CMoxLayerList> layers_;
-    std::unique_ptr<CMoxObjectRegistry> registry_;
-    std::unique_ptr<CMoxDirectorScript> script_;
-    RECT vacated_{};  // by a cast that has been reset
+    CMoxStage* m_stage = nullptr;
+    std::unique_ptr<CMoxLayerList> m_layers;
+    std::unique_ptr<CMoxObjectRegistry> m_registry;
+    std::unique_ptr<CMoxDirectorScript> m_script;
+    RECT m_vacated{};  // by a cast that has been reset
 
-    OwnMembers members_;
-    OwnMembers props_;
-    OwnMembers retired_;
-    MemberList active_;
-    MemberList waiting_;
+    OwnMembers m_members;
+    OwnMembers m_props;
+    OwnMembers m_retired;
+    MemberList m_active;
+    MemberList m_waiting;
 
-    std::optional<CastList> castList_;
-    bool castListFromResource_ = false;
-    int loaded_ = 0;
-    bool done_ = false;
+    std::optional<CastList> m_castList;
+    bool m_castListFromResource = false;
+    int m_loaded = 0;
+    bool m_done = false;
 
-    int maxActive_ = kAllMembers;
-    bool contactChecks_ = false;
-    bool autoRefill_ = false;
-    bool autoRedraw_ = false;
-    bool shareCels_ = true;
+    int m_maxActive = kAllMembers;
+    bool m_contactChecks = false;
+    bool m_autoRefill = false;
+    bool m_autoRedraw = false;
+    bool m_shareCels = true;
 };

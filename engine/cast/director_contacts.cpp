@@ -13,19 +13,19 @@ std::vector<Contact>* ContactsOf(CMoxCastMember* member) {
 }  // namespace
 
 Status CMoxDirector::RegisterAll() {
-    for (const auto& member : members_) {
+    for (const auto& member : m_members) {
         if (const Status status = RegisterObject(*member); Failed(status))
             return status;
     }
-    for (const auto& prop : props_) {
-        if (const Status status = registry_->Register(*prop); Failed(status))
+    for (const auto& prop : m_props) {
+        if (const Status status = m_registry->Register(*prop); Failed(status))
             return status;
     }
     return StatusOk;
 }
 
 Status CMoxDirector::RegisterObject(const CMoxCastMember& object) {
-    if (const Status status = registry_->Register(object); Failed(status))
+    if (const Status status = m_registry->Register(object); Failed(status))
         return status;
     for (const CMoxCastMember* child : object.GetChildren()) {
         if (const Status status = RegisterObject(*child); Failed(status))
@@ -35,7 +35,7 @@ Status CMoxDirector::RegisterObject(const CMoxCastMember& object) {
 }
 
 void CMoxDirector::ResolveAllContacts() {
-    for (const auto& member : members_)
+    for (const auto& member : m_members)
         ResolveContacts(*member);
 }
 
@@ -47,7 +47,7 @@ void CMoxDirector::ResolveContacts(CMoxCastMember& member) {
     for (auto& [entry, partners] : *contacts) {
         const int module =
             entry.partnerModule == kOwnModule ? member.GetModule() : entry.partnerModule;
-        registry_->Lookup(entry.partnerKind, entry.partnerId, module, &partners);
+        m_registry->Lookup(entry.partnerKind, entry.partnerId, module, &partners);
     }
     for (CMoxCastMember* child : member.GetChildren())
         ResolveContacts(*child);
@@ -55,7 +55,7 @@ void CMoxDirector::ResolveContacts(CMoxCastMember& member) {
 
 bool CMoxDirector::TestContact(CMoxCastMember* actor, int entry, CMoxCastMember*& partner) const {
     const std::vector<Contact>* contacts = ContactsOf(actor);
-    if (!contacts || !contactChecks_ || entry < 1 || entry > std::ssize(*contacts))
+    if (!contacts || !m_contactChecks || entry < 1 || entry > std::ssize(*contacts))
         return false;
     CMoxCastMember* met = FindPartner(*actor, (*contacts)[entry - 1]);
     if (met)

@@ -16,7 +16,7 @@ constexpr std::uint32_t kSeedCount = 65535;
 }  // namespace
 
 Status CMoxDirector::LoadCastList(int id, int module) {
-    CMoxResFileSelector selector{stage_->GetModuleFolder()};
+    CMoxResFileSelector selector{m_stage->GetModuleFolder()};
     if (const Status status = selector.Select(module); Failed(status))
         return status;
     CastList list;
@@ -40,33 +40,33 @@ Status CMoxDirector::BeginLoad(int id) {
     if (const Status status = LoadRecord(kResCastList, id, ReadCastList, list); Failed(status))
         return status;
     const Status status = SetCastList(list);
-    castListFromResource_ = true;
+    m_castListFromResource = true;
     return status;
 }
 
 Status CMoxDirector::SetCastList(const CastList& list) {
     ForgetCastList();
-    castList_ = list;
+    m_castList = list;
     return StatusOk;
 }
 
 Status CMoxDirector::LoadCastSlice(int ticks, int& loaded) {
     const std::uint32_t start = Ticks();
     Status status = StatusOk;
-    while (castList_ && loaded_ < std::ssize(*castList_) &&
+    while (m_castList && m_loaded < std::ssize(*m_castList) &&
            TimeDifference(Ticks(), start) < ticks) {
         CMoxCastMember* member = nullptr;
-        status = CreateMember((*castList_)[loaded_], member);
+        status = CreateMember((*m_castList)[m_loaded], member);
         if (Failed(status))
             break;
-        ++loaded_;
+        ++m_loaded;
     }
-    loaded = loaded_;
+    loaded = m_loaded;
     return status;
 }
 
 Status CMoxDirector::EndLoad() {
-    if (!castList_)
+    if (!m_castList)
         return StatusOk;
     ForgetCastList();
     return CompleteCast();
@@ -74,10 +74,10 @@ Status CMoxDirector::EndLoad() {
 
 Status CMoxDirector::GetProgress(int& percent) const {
     percent = kAllLoaded;
-    if (done_)
+    if (m_done)
         return StatusUnsupported;
-    if (castList_ && !castList_->empty())
-        percent = loaded_ * kAllLoaded / static_cast<int>(castList_->size());
+    if (m_castList && !m_castList->empty())
+        percent = m_loaded * kAllLoaded / static_cast<int>(m_castList->size());
     return StatusOk;
 }
 
@@ -98,7 +98,7 @@ Status CMoxDirector::LoadCastByCommand(const CommandBlock& block) {
 
 Status CMoxDirector::ContinueLoad(CommandBlock& block) {
     Status status = StatusOk;
-    if (!done_) {
+    if (!m_done) {
         int loaded = 0;
         if (status = LoadCastSlice(block.p0hi(), loaded); Failed(status))
             return status;
@@ -107,24 +107,24 @@ Status CMoxDirector::ContinueLoad(CommandBlock& block) {
         if (percent == kAllLoaded)
             status = EndLoad();
     }
-    block.result = done_;
+    block.result = m_done;
     return status;
 }
 
 Status CMoxDirector::CompleteCast() {
-    if (contactChecks_) {
+    if (m_contactChecks) {
         if (const Status status = RegisterAll(); Failed(status))
             return status;
         ResolveAllContacts();
     }
-    done_ = true;
+    m_done = true;
     return StatusOk;
 }
 
 void CMoxDirector::ForgetCastList() {
-    castList_.reset();
-    castListFromResource_ = false;
-    loaded_ = 0;
+    m_castList.reset();
+    m_castListFromResource = false;
+    m_loaded = 0;
 }
 
 Status CMoxDirector::NewObject(const ObjectTemplate& record, CMoxStage& stage,
@@ -135,11 +135,11 @@ Status CMoxDirector::NewObject(const ObjectTemplate& record, CMoxStage& stage,
 
 Status CMoxDirector::CreateMember(const ObjectTemplate& record, CMoxCastMember*& member) {
     member = nullptr;
-    CMoxResFileSelector selector{stage_->GetModuleFolder()};
+    CMoxResFileSelector selector{m_stage->GetModuleFolder()};
     if (const Status status = selector.Select(record.module); Failed(status))
         return status;
     std::unique_ptr<CMoxCastMember> object;
-    if (const Status status = NewObject(record, *stage_, object); Failed(status))
+    if (const Status status = NewObject(record, *m_stage, object); Failed(status))
         return status;
 
     const MemberRef added{object.get()};

@@ -50,9 +50,9 @@ Status CMoxDirector::AddMemberEx(std::unique_ptr<CMoxCastMember>&& member, bool 
 }
 
 Status CMoxDirector::AddPerformer(std::unique_ptr<CMoxCastMember> member) {
-    CMoxCastMember& added = *members_.emplace_back(std::move(member));
+    CMoxCastMember& added = *m_members.emplace_back(std::move(member));
     added.SetOwner(this);
-    if (const Status status = waiting_.Append(&added); Failed(status))
+    if (const Status status = m_waiting.Append(&added); Failed(status))
         return status;
     return added.StartsActive() ? Activate(added) : StatusOk;
 }
@@ -60,9 +60,9 @@ Status CMoxDirector::AddPerformer(std::unique_ptr<CMoxCastMember> member) {
 Status CMoxDirector::AddProp(std::unique_ptr<CMoxCastMember> member) {
     member->SetOwner(this);
     auto* prop = dynamic_cast<CMoxRangeMember*>(member.get());
-    if (prop && !Stamp(*prop, stage_->GetBackdrop()))
+    if (prop && !Stamp(*prop, m_stage->GetBackdrop()))
         return StatusOk;
-    return layers_->AddMember(*props_.emplace_back(std::move(member)), true);
+    return m_layers->AddMember(*m_props.emplace_back(std::move(member)), true);
 }
 
 std::unique_ptr<CMoxCastMember> CMoxDirector::RemoveMember(CMoxCastMember& member) {
@@ -74,12 +74,12 @@ std::unique_ptr<CMoxCastMember> CMoxDirector::RemoveMember(CMoxCastMember& membe
 
 void CMoxDirector::DeleteMember(CMoxCastMember& member) {
     if (std::unique_ptr<CMoxCastMember> removed = TakeOut(member))
-        retired_.push_back(std::move(removed));
+        m_retired.push_back(std::move(removed));
     DestroyRetired();
 }
 
 std::unique_ptr<CMoxCastMember> CMoxDirector::TakeOut(CMoxCastMember& member) {
-    OwnMembers& list = member.GetKind() == kRangeMemberKind ? props_ : members_;
+    OwnMembers& list = member.GetKind() == kRangeMemberKind ? m_props : m_members;
     const auto found = std::ranges::find(list, &member, &OwnMembers::value_type::get);
     if (found == list.end())
         return nullptr;
@@ -92,20 +92,20 @@ std::unique_ptr<CMoxCastMember> CMoxDirector::TakeOut(CMoxCastMember& member) {
 }
 
 void CMoxDirector::Unlist(CMoxCastMember& member) {
-    active_.Remove(&member);
-    waiting_.Remove(&member);
-    layers_->RemoveMember(member, true);
+    m_active.Remove(&member);
+    m_waiting.Remove(&member);
+    m_layers->RemoveMember(member, true);
 }
 
 void CMoxDirector::DestroyRetired() {
     if (!DeletionHold::InForce())
-        retired_.clear();
+        m_retired.clear();
 }
 
 CMoxCastMember* CMoxDirector::FindMember(int kind, int id, int module) const {
     if (kind != kActorKind && kind != kRangeMemberKind)
         return nullptr;
-    for (const auto& member : kind == kActorKind ? members_ : props_) {
+    for (const auto& member : kind == kActorKind ? m_members : m_props) {
         if (member->GetDefinitionId() == id && member->GetModule() == module)
             return member.get();
     }
@@ -114,9 +114,9 @@ CMoxCastMember* CMoxDirector::FindMember(int kind, int id, int module) const {
 
 Status CMoxDirector::FillCast() {
     const int target =
-        maxActive_ == kAllMembers ? MemberCount() : std::min(maxActive_, MemberCount());
+        m_maxActive == kAllMembers ? MemberCount() : std::min(m_maxActive, MemberCount());
     Status status = StatusOk;
-    for (int missing = target - active_.GetCount(); missing > 0; --missing)
+    for (int missing = target - m_active.GetCount(); missing > 0; --missing)
         status = ActivateNext();
     return status;
 }
@@ -129,14 +129,14 @@ Status CMoxDirector::ActivateNext() {
 // A member that is active already starts over, and is still listed only once.
 Status CMoxDirector::Activate(CMoxCastMember& member) {
     member.RestartBehaviour();
-    if (autoRedraw_)
+    if (m_autoRedraw)
         member.GetSprite()->SetAutoRedraw(true);
-    waiting_.Remove(&member);
-    if (!active_.Contains(&member)) {
-        if (const Status status = active_.Append(&member); Failed(status))
+    m_waiting.Remove(&member);
+    if (!m_active.Contains(&member)) {
+        if (const Status status = m_active.Append(&member); Failed(status))
             return status;
     }
-    return layers_->Relayer(member, true);
+    return m_layers->Relayer(member, true);
 }
 
 Status CMoxDirector::UpdateActive() {
@@ -146,7 +146,7 @@ Status CMoxDirector::UpdateActive() {
     bool anyLeft = DeleteDiscarded();
     while (RemoveFinished())
         anyLeft = true;
-    return anyLeft && autoRefill_ ? FillCast() : StatusOk;
+    return anyLeft && m_autoRefill ? FillCast() : StatusOk;
 }
 
 // Waiting members too, since a partner can command their update.

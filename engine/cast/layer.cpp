@@ -3,8 +3,8 @@
 #include "platform/win32/handles.h"
 
 Status CMoxLayer::Init(int key, DirtyMode dirtyMode) {
-    key_ = key;
-    dirtyMode_ = dirtyMode;
+    m_key = key;
+    m_dirtyMode = dirtyMode;
     return MemberList::Init(0);
 }
 
@@ -20,10 +20,10 @@ void CMoxLayer::RemoveAt(int position) {
     CMoxCastMember* member = GetAt(position);
     if (!member)
         return;
-    member->AddDirtyTo(nullptr, &vacated_, false);
+    member->AddDirtyTo(nullptr, &m_vacated, false);
     member->ResetDirty(false);
     if (member->WasShown())
-        vacated_ = Union(vacated_, member->GetShownBounds());
+        m_vacated = Union(m_vacated, member->GetShownBounds());
     MemberList::RemoveAt(position);
 }
 
@@ -64,7 +64,7 @@ void CMoxLayer::CollectDirty(HRGN region, RECT* rect) {
         member->ResetDirty(false);
     }
     if (rect)
-        *rect = Union(*rect, std::exchange(vacated_, {}));
+        *rect = Union(*rect, std::exchange(m_vacated, {}));
 }
 
 void CMoxLayer::RedrawAll() {

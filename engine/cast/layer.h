@@ -10,8 +10,8 @@ class CMoxLayer : public MemberList {
 public:
     Status Init(int key, DirtyMode dirtyMode);
 
-    virtual int GetKey() const { return key_; }
-    DirtyMode GetDirtyMode() const { return dirtyMode_; }
+    virtual int GetKey() const { return m_key; }
+    DirtyMode GetDirtyMode() const { return m_dirtyMode; }
 
     // By its depth at this moment, and in front of those of equal depth.
     virtual Status AddMember(CMoxCastMember& member);
@@ -30,7 +30,7 @@ public:
     virtual void RedrawAll();
 
 private:
-    int key_ = 0;
-    DirtyMode dirtyMode_ = DirtyMode::Rectangle;
-    RECT vacated_{};
+    int m_key = 0;
+    DirtyMode m_dirtyMode = DirtyMode::Rectangle;
+    RECT m_vacated{};
 };

@@ -18,7 +18,7 @@ CMoxCastMember* HitInLayer(const CMoxLayer& layer, int v, int h) {
 }  // namespace
 
 Status CMoxLayerList::Init(DirtyMode dirtyMode) {
-    dirtyMode_ = dirtyMode;
+    m_dirtyMode = dirtyMode;
     return AddLayer(0);
 }
 
@@ -26,20 +26,20 @@ Status CMoxLayerList::AddLayer(int key) {
     if (FindLayer(key))
         return StatusDuplicate;
     auto layer = std::make_unique<CMoxLayer>();
-    if (const Status status = layer->Init(key, dirtyMode_); Failed(status))
+    if (const Status status = layer->Init(key, m_dirtyMode); Failed(status))
         return status;
-    layers_.insert(std::ranges::upper_bound(layers_, key, {}, &CMoxLayer::GetKey),
-                   std::move(layer));
+    m_layers.insert(std::ranges::upper_bound(m_layers, key, {}, &CMoxLayer::GetKey),
+                    std::move(layer));
     return StatusOk;
 }
 
 void CMoxLayerList::DeleteLayer(CMoxLayer& layer) {
-    std::erase_if(layers_, [&layer](const auto& entry) { return entry.get() == &layer; });
+    std::erase_if(m_layers, [&layer](const auto& entry) { return entry.get() == &layer; });
 }
 
 CMoxLayer* CMoxLayerList::FindLayer(int key) const {
-    const auto found = std::ranges::find(layers_, key, &CMoxLayer::GetKey);
-    return found == layers_.end() ? nullptr : found->get();
+    const auto found = std::ranges::find(m_layers, key, &CMoxLayer::GetKey);
+    return found == m_layers.end() ? nullptr : found->get();
 }
 
 Status CMoxLayerList::AddMember(CMoxCastMember& member, bool withChildren) {
@@ -79,7 +79,7 @@ Status CMoxLayerList::AddToLayer(CMoxCastMember& member) {
 }
 
 CMoxLayer* CMoxLayerList::FindMemberLayer(CMoxCastMember& member, int& position) const {
-    for (const auto& layer : layers_) {
+    for (const auto& layer : m_layers) {
         position = layer->PositionOf(&member);
         if (position != 0)
             return layer.get();
@@ -103,22 +103,22 @@ CMoxCastMember* CMoxLayerList::HitTest(int v, int h, int layerPosition) const {
 // Here and in DrawAllTo, the scope saves every cel from setting the canvas up anew.
 void CMoxLayerList::DrawAll(CMoxCanvas* canvas, HRGN region) {
     const DrawingScope scope{canvas};
-    for (const auto& layer : layers_)
+    for (const auto& layer : m_layers)
         layer->DrawAll(canvas, region);
 }
 
 void CMoxLayerList::DrawAllTo(const RECT* clip, CMoxCanvas* canvas) {
     const DrawingScope scope{canvas};
-    for (const auto& layer : layers_)
+    for (const auto& layer : m_layers)
         layer->DrawAllTo(clip, canvas);
 }
 
 void CMoxLayerList::CollectDirty(HRGN region, RECT* rect) {
-    for (const auto& layer : layers_)
+    for (const auto& layer : m_layers)
         layer->CollectDirty(region, rect);
 }
 
 void CMoxLayerList::RedrawAll() {
-    for (const auto& layer : layers_)
+    for (const auto& layer : m_layers)
         layer->RedrawAll();
 }

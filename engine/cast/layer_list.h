@@ -14,10 +14,10 @@ public:
     // Makes layer 0.
     Status Init(DirtyMode dirtyMode);
 
-    int GetCount() const { return static_cast<int>(layers_.size()); }
+    int GetCount() const { return static_cast<int>(m_layers.size()); }
 
     // Counted from 1; null outside the list.
-    CMoxLayer* GetAt(int position) const { return ObjectAt(layers_, position); }
+    CMoxLayer* GetAt(int position) const { return ObjectAt(m_layers, position); }
 
     virtual Status AddLayer(int key);
     virtual void DeleteLayer(CMoxLayer& layer);
@@ -45,6 +45,6 @@ public:
     virtual void RedrawAll();
 
 private:
-    OwnedList<CMoxLayer> layers_;
-    DirtyMode dirtyMode_ = DirtyMode::Rectangle;
+    OwnedList<CMoxLayer> m_layers;
+    DirtyMode m_dirtyMode = DirtyMode::Rectangle;
 };

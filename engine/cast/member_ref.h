@@ -10,8 +10,8 @@ public:
     MemberRef() = default;
     explicit MemberRef(const CMoxCastMember* member);
 
-    CMoxCastMember* get() const { return cell_ ? *cell_ : nullptr; }
+    CMoxCastMember* get() const { return m_cell ? *m_cell : nullptr; }
 
 private:
-    std::shared_ptr<CMoxCastMember* const> cell_;
+    std::shared_ptr<CMoxCastMember* const> m_cell;
 };

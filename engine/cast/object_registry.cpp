@@ -9,17 +9,17 @@ Status CMoxObjectRegistry::Register(const CMoxCastMember& member) {
     const int id = member.GetDefinitionId();
     const int module = member.GetModule();
     const int position = Find(kind, id, module);
-    Entry& entry = position == kNotFound ? entries_.emplace_back(Entry{kind, id, module})
-                                         : entries_[position - 1];
+    Entry& entry = position == kNotFound ? m_entries.emplace_back(Entry{kind, id, module})
+                                         : m_entries[position - 1];
     entry.Edit().push_back({MemberRef{&member}, member.GetBounds()});
     return StatusOk;
 }
 
 int CMoxObjectRegistry::Find(int kind, int id, int module) const {
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+    const auto found = std::ranges::find_if(m_entries, [&](const Entry& entry) {
         return entry.kind == kind && entry.id == id && entry.module == module;
     });
-    return found == entries_.end() ? kNotFound : static_cast<int>(found - entries_.begin()) + 1;
+    return found == m_entries.end() ? kNotFound : static_cast<int>(found - m_entries.begin()) + 1;
 }
 
 int CMoxObjectRegistry::Lookup(int kind, int id, int module, PartnerList* list) {
@@ -29,7 +29,7 @@ int CMoxObjectRegistry::Lookup(int kind, int id, int module, PartnerList* list) 
     if (position == kNotFound)
         return 0;
 
-    Entry& entry = entries_[position - 1];
+    Entry& entry = m_entries[position - 1];
     const auto isDeleted = [](const RegisteredMember& item) { return !item.member.get(); };
     if (std::ranges::any_of(*entry.members, isDeleted))
         std::erase_if(entry.Edit(), isDeleted);

@@ -25,7 +25,7 @@ public:
     virtual ~CMoxObjectRegistry() = default;
 
     // One entry for each kind, definition id and module.
-    int GetCount() const { return static_cast<int>(entries_.size()); }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
 
     virtual Status Register(const CMoxCastMember& member);
 
@@ -47,5 +47,5 @@ private:
         std::vector<RegisteredMember>& Edit();
     };
 
-    std::vector<Entry> entries_;
+    std::vector<Entry> m_entries;
 };

@@ -33,58 +33,60 @@ Status CMoxRangeMember::Load(const ObjectTemplate& record, CMoxStage* stage) {
                     identity)))
         return StatusNoMemory;
 
-    box_ = stage->GetBounds();
+    m_box = stage->GetBounds();
     SetLayer(definition.layer);
-    startsActive_ = definition.startsActive;
-    depthOffset_ = record.DepthOffsetOr(definition.depthOffset);
+    m_startsActive = definition.startsActive;
+    m_depthOffset = record.DepthOffsetOr(definition.depthOffset);
     if (record.direction == kMirroredDirection)
-        std::ignore = sprite_->Flip(FlipAxes::Horizontal);
+        std::ignore = m_sprite->Flip(FlipAxes::Horizontal);
 
-    startPosition_.h = PropCoordinate(definition.h, record.position.h, box_.left, RectWidth(box_));
-    startPosition_.v = PropCoordinate(definition.v, record.position.v, box_.top, RectHeight(box_));
-    sprite_->MoveTo(startPosition_.h, startPosition_.v);
+    m_startPosition.h =
+        PropCoordinate(definition.h, record.position.h, m_box.left, RectWidth(m_box));
+    m_startPosition.v =
+        PropCoordinate(definition.v, record.position.v, m_box.top, RectHeight(m_box));
+    m_sprite->MoveTo(m_startPosition.h, m_startPosition.v);
     DepthFromBottom();
     return StatusOk;
 }
 
 void CMoxRangeMember::DepthFromBottom() {
-    SetDepth(sprite_->GetBounds().bottom - depthOffset_);
+    SetDepth(m_sprite->GetBounds().bottom - m_depthOffset);
 }
 
 void CMoxRangeMember::DrawClipped(CMoxCanvas* canvas, HRGN region) {
-    if (!sprite_)
+    if (!m_sprite)
         return;
-    sprite_->Show();
-    const DrawState state = sprite_->CaptureState();
-    ownRect_ = state.bounds;
+    m_sprite->Show();
+    const DrawState state = m_sprite->CaptureState();
+    m_ownRect = state.bounds;
     if (state.cel)
-        state.cel->DrawInRect(ownRect_, canvas, region);
+        state.cel->DrawInRect(m_ownRect, canvas, region);
 
-    flat_ = RectHeight(ownRect_) < depthOffset_;
-    if (!flat_) {
-        stampCanvas_ = canvas;
-        stamped_ = true;
+    m_flat = RectHeight(m_ownRect) < m_depthOffset;
+    if (!m_flat) {
+        m_stampCanvas = canvas;
+        m_stamped = true;
     }
-    shown_ = true;
+    m_shown = true;
 }
 
 void CMoxRangeMember::ShowStamp() {
-    if (sprite_)
-        sprite_->Show();
-    shown_ = sprite_ || stamped_;
+    if (m_sprite)
+        m_sprite->Show();
+    m_shown = m_sprite || m_stamped;
 }
 
 void CMoxRangeMember::HideStamp() {
-    if (sprite_)
-        sprite_->Hide();
-    shown_ = false;
+    if (m_sprite)
+        m_sprite->Hide();
+    m_shown = false;
 }
 
 void CMoxRangeMember::DrawSelf(const RECT* rect, CMoxCanvas* canvas, HRGN region) {
-    if (sprite_)
+    if (m_sprite)
         return CMoxCastMember::DrawSelf(rect, canvas, region);
-    if (flat_ || !stampCanvas_ || !region)
+    if (m_flat || !m_stampCanvas || !region)
         return;
     const DrawingScope scope{canvas};
-    stampCanvas_->CopyToCurrentPort(ownRect_, rect ? *rect : ownRect_);
+    m_stampCanvas->CopyToCurrentPort(m_ownRect, rect ? *rect : m_ownRect);
 }

@@ -6,7 +6,7 @@
 
 class CMoxRangeMember : public CMoxCastMember {
 public:
-    CMoxRangeMember() { kind_ = kRangeMemberKind; }
+    CMoxRangeMember() { m_kind = kRangeMemberKind; }
 
     // From the current resource module.
     using CMoxCastMember::Load;
@@ -26,19 +26,19 @@ public:
     virtual void StampHook() {}
 
     // Known after the stamp: whether it is lower than its depth offset, and so can cover nothing.
-    virtual bool IsFlat() const { return flat_; }
+    virtual bool IsFlat() const { return m_flat; }
 
     // A stamped prop can do without its sprite in these. It is then drawn from the stamp's canvas.
     virtual void ShowStamp();
     virtual void HideStamp();
-    bool IsVisible() const override { return sprite_ ? sprite_->IsVisible() : shown_; }
-    bool WasShown() const override { return sprite_ ? sprite_->WasShown() : shown_; }
+    bool IsVisible() const override { return m_sprite ? m_sprite->IsVisible() : m_shown; }
+    bool WasShown() const override { return m_sprite ? m_sprite->WasShown() : m_shown; }
     void DrawSelf(const RECT* rect, CMoxCanvas* canvas, HRGN region) override;
 
 private:
-    CMoxCanvas* stampCanvas_ = nullptr;
-    int depthOffset_ = 0;
-    bool stamped_ = false;
-    bool flat_ = false;
-    bool shown_ = false;
+    CMoxCanvas* m_stampCanvas = nullptr;
+    int m_depthOffset = 0;
+    bool m_stamped = false;
+    bool m_flat = false;
+    bool m_shown = false;
 };

@@ -1,18 +1,18 @@
 #include "engine/core/handler.h"
 
 void CMoxHandler::NotifyListeners(int message, int parameter) {
-    if (owner_)
-        owner_->OnNotify(*this, message, parameter);
+    if (m_owner)
+        m_owner->OnNotify(*this, message, parameter);
     CMoxNotifier::NotifyListeners(message, parameter);
 }
 
 void CMoxHandler::OnNotify(CMoxNotifier& sender, int message, int parameter) {
-    if (owner_)
-        owner_->OnNotify(sender, message, parameter);
+    if (m_owner)
+        m_owner->OnNotify(sender, message, parameter);
 }
 
 Status CMoxHandler::HandleCommand(CommandCode code, CommandBlock& block) {
-    return owner_ ? owner_->HandleCommand(code, block) : StatusOk;
+    return m_owner ? m_owner->HandleCommand(code, block) : StatusOk;
 }
 
 Status CMoxHandler::SendCommand(CMoxHandler* target, int id, CommandCode code,
@@ -28,7 +28,7 @@ Status CMoxHandler::ReceiveCommand(CMoxHandler& /*sender*/, CommandCode code, Co
 CMoxHandler* CMoxHandler::Receiver(int id) {
     switch (id) {
     case kToOwner:
-        return owner_;
+        return m_owner;
     case kToSelf:
         return this;
     default:

@@ -15,8 +15,8 @@ public:
     void NotifyListeners(int message, int parameter) override;
     void OnNotify(CMoxNotifier& sender, int message, int parameter) override;
 
-    virtual void SetOwner(CMoxHandler* owner) { owner_ = owner; }
-    CMoxHandler* GetOwner() const { return owner_; }
+    virtual void SetOwner(CMoxHandler* owner) { m_owner = owner; }
+    CMoxHandler* GetOwner() const { return m_owner; }
 
     // A command that nobody handles succeeds.
     virtual Status HandleCommand(CommandCode code, CommandBlock& block);
@@ -28,5 +28,5 @@ public:
 private:
     CMoxHandler* Receiver(int id);
 
-    CMoxHandler* owner_ = nullptr;
+    CMoxHandler* m_owner = nullptr;
 };

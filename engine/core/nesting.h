@@ -9,20 +9,20 @@
 class Nesting : Pinned {
 public:
     Nesting() {
-        if (++depth_ > kMaxDepth)
-            ranAway_ = true;
+        if (++m_depth > kMaxDepth)
+            m_ranAway = true;
     }
 
     ~Nesting() {
-        if (--depth_ == 0)
-            ranAway_ = false;
+        if (--m_depth == 0)
+            m_ranAway = false;
     }
 
-    bool RanAway() const { return ranAway_; }
+    bool RanAway() const { return m_ranAway; }
 
 private:
     static constexpr int kMaxDepth = 128;
 
-    static inline int depth_ = 0;
-    static inline bool ranAway_ = false;
+    static inline int m_depth = 0;
+    static inline bool m_ranAway = false;
 };

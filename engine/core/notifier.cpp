@@ -13,9 +13,9 @@ void RemoveFirst(std::vector<CMoxNotifier*>& list, const CMoxNotifier& entry) {
 }  // namespace
 
 CMoxNotifier::~CMoxNotifier() {
-    for (CMoxNotifier* listener : std::exchange(listeners_, {}))
+    for (CMoxNotifier* listener : std::exchange(m_listeners, {}))
         listener->RemoveSource(*this);
-    for (CMoxNotifier* source : std::exchange(sources_, {}))
+    for (CMoxNotifier* source : std::exchange(m_sources, {}))
         source->RemoveListener(*this);
 }
 
@@ -38,21 +38,22 @@ void CMoxNotifier::NotifyListeners(int message, int parameter) {
 void CMoxNotifier::OnNotify(CMoxNotifier& /*sender*/, int /*message*/, int /*parameter*/) {}
 
 void CMoxNotifier::AddListener(CMoxNotifier& listener) {
-    listeners_.push_back(&listener);
+    m_listeners.push_back(&listener);
 }
 
 void CMoxNotifier::RemoveListener(CMoxNotifier& listener) {
-    RemoveFirst(listeners_, listener);
+    RemoveFirst(m_listeners, listener);
 }
 
 void CMoxNotifier::AddSource(CMoxNotifier& source) {
-    sources_.push_back(&source);
+    m_sources.push_back(&source);
 }
 
 void CMoxNotifier::RemoveSource(CMoxNotifier& source) {
-    RemoveFirst(sources_, source);
+    RemoveFirst(m_sources, source);
 }
 
 CMoxNotifier* CMoxNotifier::ListenerAt(int position) const {
-    return position >= 1 && position <= std::ssize(listeners_) ? listeners_[position - 1] : nullptr;
+    return position >= 1 && position <= std::ssize(m_listeners) ? m_listeners[position - 1]
+                                                                : nullptr;
 }

@@ -24,12 +24,12 @@ public:
     virtual void RemoveSource(CMoxNotifier& source);
 
 protected:
-    const std::vector<CMoxNotifier*>& Listeners() const { return listeners_; }
+    const std::vector<CMoxNotifier*>& Listeners() const { return m_listeners; }
 
     // Counted from 1; null outside the list.
     CMoxNotifier* ListenerAt(int position) const;
 
 private:
-    std::vector<CMoxNotifier*> sources_;
-    std::vector<CMoxNotifier*> listeners_;
+    std::vector<CMoxNotifier*> m_sources;
+    std::vector<CMoxNotifier*> m_listeners;
 };

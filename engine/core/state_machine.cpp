@@ -19,7 +19,7 @@ Status CMoxStateMachine::HandleCommand(CommandCode code, CommandBlock& block) {
 }
 
 Status CMoxStateMachine::Update() {
-    return lastStatus_ = RunState();
+    return m_lastStatus = RunState();
 }
 
 Status CMoxStateMachine::SetState(StateId state) {
@@ -27,16 +27,16 @@ Status CMoxStateMachine::SetState(StateId state) {
     if (nesting.RanAway())
         return StatusUnsupported;
 
-    if (const Status status = ExitState(state_); Failed(status))
+    if (const Status status = ExitState(m_state); Failed(status))
         return status;
-    previousState_ = state_;
-    nextState_ = state;
+    m_previousState = m_state;
+    m_nextState = state;
     if (const Status status = EnterState(state); Failed(status))
         return status;
 
     // A command that sets a state succeeds whatever comes of it, so the failure may not show above.
     if (nesting.RanAway())
         return StatusUnsupported;
-    state_ = state;
+    m_state = state;
     return StatusOk;
 }

@@ -27,26 +27,26 @@ public:
     // that set one another without end fail with StatusUnsupported.
     virtual Status SetState(StateId state);
 
-    StateId GetState() const { return state_; }
-    StateId GetNextState() const { return nextState_; }
-    StateId GetPreviousState() const { return previousState_; }
-    Status GetLastStatus() const { return lastStatus_; }
+    StateId GetState() const { return m_state; }
+    StateId GetNextState() const { return m_nextState; }
+    StateId GetPreviousState() const { return m_previousState; }
+    Status GetLastStatus() const { return m_lastStatus; }
 
-    virtual void ResetRect() { rect_.reset(); }
-    virtual void SetRect(const RECT& rect) { rect_ = rect; }
-    bool HasRect() const { return rect_.has_value(); }
-    RECT GetRect() const { return rect_.value_or(kNoRect); }
+    virtual void ResetRect() { m_rect.reset(); }
+    virtual void SetRect(const RECT& rect) { m_rect = rect; }
+    bool HasRect() const { return m_rect.has_value(); }
+    RECT GetRect() const { return m_rect.value_or(kNoRect); }
 
 protected:
     // Neither leaves the old state nor enters the new one.
-    void StartIn(StateId state) { state_ = state; }
+    void StartIn(StateId state) { m_state = state; }
 
 private:
     static constexpr RECT kNoRect{0, -1, -1, 0};
 
-    StateId state_ = 0;
-    StateId nextState_ = 0;
-    StateId previousState_ = 0;
-    Status lastStatus_ = StatusOk;
-    std::optional<RECT> rect_;
+    StateId m_state = 0;
+    StateId m_nextState = 0;
+    StateId m_previousState = 0;
+    Status m_lastStatus = StatusOk;
+    std::optional<RECT> m_rect;
 };

@@ -30,8 +30,8 @@ int EdgeDistance(const Rule& rule, const RECT& box) {
 Status CMoxActorScript::Bind(int id, CMoxActor* actor) {
     if (!actor)
         return StatusUnsupported;
-    actor_ = actor;
-    box_ = actor->GetBox();
+    m_actor = actor;
+    m_box = actor->GetBox();
     return CMoxScript::Bind(id);
 }
 
@@ -40,8 +40,8 @@ Status CMoxActorScript::LoadData(int id) {
 }
 
 void CMoxActorScript::MarkStart() {
-    if (actor_)
-        start_ = actor_->GetPosition();
+    if (m_actor)
+        m_start = m_actor->GetPosition();
 }
 
 void CMoxActorScript::PrepareRule(Rule& rule) {
@@ -51,16 +51,16 @@ void CMoxActorScript::PrepareRule(Rule& rule) {
         rule.deadline = RandomTimeAhead({rule.p2, rule.p1});
         break;
     case ActorRule::HorizontalDistance:
-        rule.amount = DrawDistance(rule, RectWidth(box_));
+        rule.amount = DrawDistance(rule, RectWidth(m_box));
         break;
     case ActorRule::VerticalDistance:
-        rule.amount = DrawDistance(rule, RectHeight(box_));
+        rule.amount = DrawDistance(rule, RectHeight(m_box));
         break;
     case ActorRule::FrameEvents:
         rule.amount = RandomInRange(rule.p2, rule.p1);
         break;
     case ActorRule::NearEdge:
-        rule.amount = EdgeDistance(rule, box_);
+        rule.amount = EdgeDistance(rule, m_box);
         break;
     default:
         break;
@@ -74,21 +74,21 @@ bool CMoxActorScript::TestRule(Rule& rule) {
     case ActorRule::Always:
         return true;
     case ActorRule::AnyFrameEvent:
-        return actor_->GetFrameEvents() >= 1;
+        return m_actor->GetFrameEvents() >= 1;
     case ActorRule::Wait:
         return TimeDifference(Ticks(), rule.deadline) > 0;
     case ActorRule::HorizontalDistance:
-        return std::abs(actor_->GetPosition().h - start_.h) >= rule.amount;
+        return std::abs(m_actor->GetPosition().h - m_start.h) >= rule.amount;
     case ActorRule::VerticalDistance:
-        return std::abs(actor_->GetPosition().v - start_.v) >= rule.amount;
+        return std::abs(m_actor->GetPosition().v - m_start.v) >= rule.amount;
     case ActorRule::FrameEvents:
-        return actor_->GetFrameEvents() >= rule.amount;
+        return m_actor->GetFrameEvents() >= rule.amount;
     case ActorRule::NearEdge:
         return IsNear(static_cast<Edge>(rule.p1), rule.amount);
     case ActorRule::Signal:
         return TakeSignal(rule);
     case ActorRule::OffStage:
-        return !actor_->IsOnStage();
+        return !m_actor->IsOnStage();
     case ActorRule::Contact:
         return Meets(rule.p1);
     default:
@@ -98,23 +98,23 @@ bool CMoxActorScript::TestRule(Rule& rule) {
 
 bool CMoxActorScript::PassesGate(Rule& rule) const {
     if (rule.gate == Rule::kWhileMoving)
-        return actor_->SequenceMoved();
+        return m_actor->SequenceMoved();
     if (rule.gate <= 0)
         return true;
-    if (actor_->GetFrameEvents() < rule.gateOpensAt)
+    if (m_actor->GetFrameEvents() < rule.gateOpensAt)
         return false;
-    rule.gateOpensAt = actor_->GetFrameEvents() + rule.gate;
+    rule.gateOpensAt = m_actor->GetFrameEvents() + rule.gate;
     return true;
 }
 
 bool CMoxActorScript::IsNear(Edge edge, int distance) const {
-    const Point position = actor_->GetPosition();
-    const bool left = position.h - box_.left < distance;
-    const bool right = box_.right - position.h < distance;
-    const bool top = position.v - box_.top < distance;
-    const bool bottom = box_.bottom - position.v < distance;
-    const bool facesRight = actor_->GetHorizontalFacing() > 0;
-    const bool facesDown = actor_->GetVerticalFacing() > 0;
+    const Point position = m_actor->GetPosition();
+    const bool left = position.h - m_box.left < distance;
+    const bool right = m_box.right - position.h < distance;
+    const bool top = position.v - m_box.top < distance;
+    const bool bottom = m_box.bottom - position.v < distance;
+    const bool facesRight = m_actor->GetHorizontalFacing() > 0;
+    const bool facesDown = m_actor->GetVerticalFacing() > 0;
 
     switch (edge) {
     case Edge::Any:
@@ -144,17 +144,17 @@ bool CMoxActorScript::IsNear(Edge edge, int distance) const {
 }
 
 bool CMoxActorScript::TakeSignal(const Rule& rule) {
-    const RECT signal = actor_->GetRect();
-    if (!actor_->HasRect() || signal != RECT{rule.p1, rule.p2, rule.p3, signal.bottom})
+    const RECT signal = m_actor->GetRect();
+    if (!m_actor->HasRect() || signal != RECT{rule.p1, rule.p2, rule.p3, signal.bottom})
         return false;
-    actor_->ResetRect();
+    m_actor->ResetRect();
     return true;
 }
 
 bool CMoxActorScript::Meets(int entry) {
-    CommandBlock block{.p0 = entry, .object = actor_};
+    CommandBlock block{.p0 = entry, .object = m_actor};
     std::ignore =
-        actor_->SendCommand(nullptr, CMoxHandler::kToOwner, CommandCode::TestContact, block);
-    actor_->SetContactPartner(block.result != 0 ? block.object : nullptr);
+        m_actor->SendCommand(nullptr, CMoxHandler::kToOwner, CommandCode::TestContact, block);
+    m_actor->SetContactPartner(block.result != 0 ? block.object : nullptr);
     return block.result != 0;
 }

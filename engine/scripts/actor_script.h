@@ -35,7 +35,7 @@ private:
     const CMoxCastMember* MoveReference(int selector) const;
     Status Send(const Action& action, CommandBlock& block);
 
-    CMoxActor* actor_ = nullptr;
-    RECT box_{};
-    Point start_;
+    CMoxActor* m_actor = nullptr;
+    RECT m_box{};
+    Point m_start;
 };

@@ -29,11 +29,11 @@ Status CMoxActorScript::DoAction(const Action& action, bool& goOn) {
 Status CMoxActorScript::Send(const Action& action, CommandBlock& block) {
     const DeletionHold hold;
     if (action.target == CMoxHandler::kToSelf)
-        return actor_->HandleCommand(action.code, block);
+        return m_actor->HandleCommand(action.code, block);
     if (action.target != Action::kToContactPartner)
-        return actor_->SendCommand(nullptr, action.target, action.code, block);
+        return m_actor->SendCommand(nullptr, action.target, action.code, block);
 
-    CMoxCastMember* partner = actor_->GetContactPartner();
+    CMoxCastMember* partner = m_actor->GetContactPartner();
     return partner ? partner->HandleCommand(action.code, block) : StatusOk;
 }
 
@@ -74,18 +74,18 @@ void CMoxActorScript::PrepareMoveTo(CommandBlock& block) const {
     const auto place = [](int offset, int facing, int from) {
         return offset == kKeepCoordinate ? offset : from + offset * facing;
     };
-    block.p0 = PackHalves(place(block.p0hi(), actor_->GetHorizontalFacing(), origin.h),
-                          place(block.p0lo(), actor_->GetVerticalFacing(), origin.v));
+    block.p0 = PackHalves(place(block.p0hi(), m_actor->GetHorizontalFacing(), origin.h),
+                          place(block.p0lo(), m_actor->GetVerticalFacing(), origin.v));
 }
 
 const CMoxCastMember* CMoxActorScript::MoveReference(int selector) const {
     switch (selector) {
     case kFromActor:
-        return actor_;
+        return m_actor;
     case kFromPartner:
-        return actor_->GetContactPartner();
+        return m_actor->GetContactPartner();
     default:
-        return actor_->GetChild(selector - kFromChildBase);
+        return m_actor->GetChild(selector - kFromChildBase);
     }
 }
 
@@ -95,9 +95,9 @@ void CMoxActorScript::PrepareMoveBy(CommandBlock& block, bool inPercent) const {
         return inPercent ? Jittered(PercentOf(distance, boxLength), PercentOf(jitter, boxLength))
                          : Jittered(distance, jitter);
     };
-    const int h = draw(block.p0hi(), block.p1hi(), RectWidth(box_));
-    const int v = draw(block.p0lo(), block.p1lo(), RectHeight(box_));
-    block.p0 = PackHalves(h * actor_->GetHorizontalFacing(), v * actor_->GetVerticalFacing());
+    const int h = draw(block.p0hi(), block.p1hi(), RectWidth(m_box));
+    const int v = draw(block.p0lo(), block.p1lo(), RectHeight(m_box));
+    block.p0 = PackHalves(h * m_actor->GetHorizontalFacing(), v * m_actor->GetVerticalFacing());
 }
 
 // A selector names a member as an action's target does. A director is no member, and so nobody.
@@ -106,11 +106,11 @@ void CMoxActorScript::PrepareObject(CommandBlock& block, int selector) const {
         return;
     block.p1 = 0;
     if (selector == CMoxHandler::kToSelf)
-        block.object = actor_;
+        block.object = m_actor;
     else if (selector == CMoxHandler::kToOwner)
-        block.object = dynamic_cast<CMoxCastMember*>(actor_->GetOwner());
+        block.object = dynamic_cast<CMoxCastMember*>(m_actor->GetOwner());
     else if (selector == Action::kToContactPartner)
-        block.object = actor_->GetContactPartner();
+        block.object = m_actor->GetContactPartner();
     else
-        block.object = actor_->GetChild(selector);
+        block.object = m_actor->GetChild(selector);
 }

@@ -7,7 +7,7 @@
 #include "toolkit/core/ticks.h"
 
 Status CMoxDirectorScript::Bind(int id, CMoxDirector* director) {
-    director_ = director;
+    m_director = director;
     return director ? CMoxScript::Bind(id) : StatusUnsupported;
 }
 
@@ -32,15 +32,15 @@ bool CMoxDirectorScript::TestRule(Rule& rule) {
     case DirectorRule::Wait:
         return TimeDifference(Ticks(), rule.deadline) >= 0;
     case DirectorRule::Loaded:
-        return director_->IsDone() && TimeDifference(Ticks(), rule.deadline) > 0;
+        return m_director->IsDone() && TimeDifference(Ticks(), rule.deadline) > 0;
     }
     return false;
 }
 
 bool CMoxDirectorScript::TestCast(int condition) const {
     if (condition == kNoneActive)
-        return director_->GetActiveList().IsEmpty();
-    return std::ranges::any_of(director_->GetWaitingList(), [=](const CMoxCastMember* member) {
+        return m_director->GetActiveList().IsEmpty();
+    return std::ranges::any_of(m_director->GetWaitingList(), [=](const CMoxCastMember* member) {
         return condition == kAnyWaiting || member->GetDefinitionId() == condition;
     });
 }
@@ -51,8 +51,8 @@ Status CMoxDirectorScript::DoAction(const Action& action, bool& goOn) {
         return StatusUnsupported;
 
     const Status status = action.target == CMoxHandler::kToSelf
-                              ? director_->HandleCommand(action.code, block)
-                              : director_->SendCommand(nullptr, action.target, action.code, block);
+                              ? m_director->HandleCommand(action.code, block)
+                              : m_director->SendCommand(nullptr, action.target, action.code, block);
     if (!Failed(status))
         goOn = TestResult(action, block.result);
     return status;

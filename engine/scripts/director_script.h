@@ -18,5 +18,5 @@ protected:
 private:
     bool TestCast(int condition) const;
 
-    CMoxDirector* director_ = nullptr;
+    CMoxDirector* m_director = nullptr;
 };

@@ -44,39 +44,39 @@ Status CMoxScript::LoadResourceOfType(int type, int id) {
     ScriptRecord record;
     if (const Status status = LoadRecord(type, id, ReadScriptRecord, record); Failed(status))
         return status;
-    behaviours_ = std::move(record);
-    behaviour_ = nullptr;
-    situation_ = nullptr;
+    m_behaviours = std::move(record);
+    m_behaviour = nullptr;
+    m_situation = nullptr;
     return StatusOk;
 }
 
 void CMoxScript::SelectBehaviour(int number) {
     if (number >= 1 && number <= GetBehaviourCount())
-        behaviour_ = &behaviours_[number - 1];
+        m_behaviour = &m_behaviours[number - 1];
 }
 
 int CMoxScript::SituationCount() const {
-    return behaviour_ ? static_cast<int>(behaviour_->size()) : 0;
+    return m_behaviour ? static_cast<int>(m_behaviour->size()) : 0;
 }
 
 void CMoxScript::EnterSituation(int number) {
     if (number < kFirstSituation || number > SituationCount())
         return;
-    situation_ = &(*behaviour_)[number - 1];
-    situationNumber_ = number;
+    m_situation = &(*m_behaviour)[number - 1];
+    m_situationNumber = number;
     PrepareRules();
 }
 
 void CMoxScript::PrepareRules() {
-    for (Rule& rule : situation_->rules)
+    for (Rule& rule : m_situation->rules)
         PrepareRule(rule);
     AfterPrepare();
 }
 
 void CMoxScript::ArmRule(int number) {
-    if (!situation_ || number < 1 || number > std::ssize(situation_->rules))
+    if (!m_situation || number < 1 || number > std::ssize(m_situation->rules))
         return;
-    Rule& rule = situation_->rules[number - 1];
+    Rule& rule = m_situation->rules[number - 1];
     if (static_cast<ActorRule>(rule.type) == ActorRule::Armed)
         rule.p1 = 1;
 }
@@ -94,16 +94,16 @@ Status CMoxScript::RunExitActions() {
 }
 
 Status CMoxScript::RunActions(const std::vector<Action> Situation::*list) {
-    if (!situation_)
+    if (!m_situation)
         return StatusOk;
 
     const Nesting nesting;
     bool goOn = true;
-    for (const Action& action : situation_->*list) {
+    for (const Action& action : m_situation->*list) {
         if (!goOn || nesting.RanAway())
             break;
         if (list == &Situation::tickActions && IsJump(action)) {
-            jump_ = LowHalf(action.p0);
+            m_jump = LowHalf(action.p0);
             break;
         }
         if (const Status status = DoAction(action, goOn); Failed(status))
@@ -149,14 +149,14 @@ bool CMoxScript::TestResult(const Action& action, int result) {
 }
 
 bool CMoxScript::CheckRules() {
-    if (jump_) {
-        nextSituation_ = *jump_;
-        jump_.reset();
+    if (m_jump) {
+        m_nextSituation = *m_jump;
+        m_jump.reset();
         return true;
     }
-    if (!situation_)
+    if (!m_situation)
         return false;
-    for (Rule& rule : situation_->rules) {
+    for (Rule& rule : m_situation->rules) {
         if (TestRule(rule)) {
             ChooseNext(rule);
             return true;
@@ -168,7 +168,7 @@ bool CMoxScript::CheckRules() {
 // A rule whose `next` means nothing leaves the last choice standing.
 void CMoxScript::ChooseNext(const Rule& rule) {
     if (rule.next >= Rule::kWeightedChoice)
-        nextSituation_ = static_cast<StateId>(SituationAfter(rule));
+        m_nextSituation = static_cast<StateId>(SituationAfter(rule));
 }
 
 int CMoxScript::SituationAfter(const Rule& rule) const {
@@ -179,7 +179,7 @@ int CMoxScript::SituationAfter(const Rule& rule) const {
     case Rule::kRandomInRange:
         return RandomInRange(BoundOfDraw(rule.range[0], count), BoundOfDraw(rule.range[1], count));
     case Rule::kFollowing:
-        return situationNumber_ < count ? situationNumber_ + 1 : kFirstSituation;
+        return m_situationNumber < count ? m_situationNumber + 1 : kFirstSituation;
     default:
         return rule.next;
     }

@@ -15,7 +15,7 @@ public:
     // Loads the script and selects its first behaviour.
     Status Bind(int id);
 
-    int GetBehaviourCount() const { return static_cast<int>(behaviours_.size()); }
+    int GetBehaviourCount() const { return static_cast<int>(m_behaviours.size()); }
 
     // All three count from 1, and a number that names nothing changes nothing. A situation stays
     // current until another is entered, even when the behaviour changes.
@@ -33,7 +33,7 @@ public:
 
     // Whether it is time to move on, to GetNextSituation.
     virtual bool CheckRules();
-    virtual StateId GetNextSituation() const { return nextSituation_; }
+    virtual StateId GetNextSituation() const { return m_nextSituation; }
 
 protected:
     virtual Status LoadData(int /*id*/) { return StatusUnsupported; }
@@ -58,10 +58,10 @@ private:
     int SituationCount() const;
     int SituationAfter(const Rule& rule) const;
 
-    ScriptRecord behaviours_;
-    Behaviour* behaviour_ = nullptr;
-    Situation* situation_ = nullptr;
-    int situationNumber_ = 0;
-    StateId nextSituation_ = 0;
-    std::optional<StateId> jump_;
+    ScriptRecord m_behaviours;
+    Behaviour* m_behaviour = nullptr;
+    Situation* m_situation = nullptr;
+    int m_situationNumber = 0;
+    StateId m_nextSituation = 0;
+    std::optional<StateId> m_jump;
 };

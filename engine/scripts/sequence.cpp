@@ -16,22 +16,22 @@ constexpr int kDefaultInterval = 10;
 }  // namespace
 
 Status CMoxSequence::Load(int id, CMoxActor& owner, const SequenceRecord& record) {
-    id_ = id;
-    owner_ = &owner;
-    params_ = record.params;
-    lockstep_ = params_.frameInterval == params_.moveInterval;
-    steps_.clear();
+    m_id = id;
+    m_owner = &owner;
+    m_params = record.params;
+    m_lockstep = m_params.frameInterval == m_params.moveInterval;
+    m_steps.clear();
     for (const SequenceStep& step : record.steps)
         AddStep(step, kAppend);
 
-    timing_.reset();
+    m_timing.reset();
     if (record.soundTimingId <= 0)
         return StatusOk;
     SoundTiming timing;
     const Status status =
         LoadRecord(kResSoundTiming, record.soundTimingId, ReadSoundTiming, timing);
     if (!Failed(status))
-        timing_ = timing;
+        m_timing = timing;
     return status == StatusNoResource ? StatusOk : status;
 }
 
@@ -44,88 +44,88 @@ void CMoxSequence::InitDefault(SequenceKind kind, CMoxActor& owner) {
 }
 
 void CMoxSequence::AddStep(const SequenceStep& step, int position) {
-    steps_.insert(steps_.begin() + std::clamp(position, 1, GetStepCount() + 1) - 1, step);
+    m_steps.insert(m_steps.begin() + std::clamp(position, 1, GetStepCount() + 1) - 1, step);
 }
 
 CMoxSprite& CMoxSequence::Sprite() const {
-    return *owner_->GetSprite();
+    return *m_owner->GetSprite();
 }
 
 void CMoxSequence::Start() {
-    if (owner_->HasSoundManager())
+    if (m_owner->HasSoundManager())
         StartSounds();
 
-    if (params_.kind == SequenceKind::Walk) {
+    if (m_params.kind == SequenceKind::Walk) {
         CMoxSprite& sprite = Sprite();
-        sprite.SetFrameRange(params_.firstFrame, params_.lastFrame, 1);
-        sprite.SetPlayMode(params_.playMode);
+        sprite.SetFrameRange(m_params.firstFrame, m_params.lastFrame, 1);
+        sprite.SetPlayMode(m_params.playMode);
         sprite.SetPingPongForward(true);
-        sprite.SetFrameInterval(params_.frameInterval);
-        sprite.SetMoveInterval(params_.moveInterval);
+        sprite.SetFrameInterval(m_params.frameInterval);
+        sprite.SetMoveInterval(m_params.moveInterval);
     } else {
-        nextStepTime_ = Ticks() - 1;
+        m_nextStepTime = Ticks() - 1;
     }
 
-    nextStep_ = 0;
-    justStarted_ = true;
-    loopDone_ = false;
-    facing_ = {owner_->GetVerticalFacing(), owner_->GetHorizontalFacing()};
+    m_nextStep = 0;
+    m_justStarted = true;
+    m_loopDone = false;
+    m_facing = {m_owner->GetVerticalFacing(), m_owner->GetHorizontalFacing()};
 }
 
 void CMoxSequence::StartSounds() {
-    const SoundTiming timing = timing_.value_or(SoundTiming{});
-    soundCount_ = 0;
+    const SoundTiming timing = m_timing.value_or(SoundTiming{});
+    m_soundCount = 0;
     if (timing.firstDelay == FirstDelay::SecondRange)
-        nextSoundTime_ = RandomTimeAhead(timing.secondRange);
+        m_nextSoundTime = RandomTimeAhead(timing.secondRange);
     else if (timing.firstDelay != FirstDelay::None)
-        nextSoundTime_ = RandomTimeAhead(timing.firstRange);
+        m_nextSoundTime = RandomTimeAhead(timing.firstRange);
 
     if (timing.startsLoop) {
-        owner_->LoopSound(true, timing.loopSoundId, timing.secondRange.min);
-        owner_->StopLoopOnExit();
+        m_owner->LoopSound(true, timing.loopSoundId, timing.secondRange.min);
+        m_owner->StopLoopOnExit();
     }
 }
 
 bool CMoxSequence::IsDue() const {
-    if (params_.kind == SequenceKind::Walk)
+    if (m_params.kind == SequenceKind::Walk)
         return Sprite().IsFrameDue() || Sprite().IsMoveDue();
-    return TimeDifference(Ticks(), nextStepTime_) > 0;
+    return TimeDifference(Ticks(), m_nextStepTime) > 0;
 }
 
 bool CMoxSequence::Step() {
-    moved_ = false;
-    return params_.kind == SequenceKind::Walk ? StepWalk() : StepTimed();
+    m_moved = false;
+    return m_params.kind == SequenceKind::Walk ? StepWalk() : StepTimed();
 }
 
 bool CMoxSequence::StepWalk() {
-    const SequenceStep step = steps_.empty() ? SequenceStep{} : steps_.front();
-    if (std::exchange(justStarted_, false)) {
+    const SequenceStep step = m_steps.empty() ? SequenceStep{} : m_steps.front();
+    if (std::exchange(m_justStarted, false)) {
         TakeFirstStride(step);
         return false;
     }
 
     CMoxSprite& sprite = Sprite();
     const bool frameDue = sprite.IsFrameDue();
-    if (frameDue && std::exchange(loopDone_, false))
+    if (frameDue && std::exchange(m_loopDone, false))
         return true;
     if (frameDue) {
-        loopDone_ = sprite.NextFrame();
-        moved_ = true;
+        m_loopDone = sprite.NextFrame();
+        m_moved = true;
     }
-    if (lockstep_ ? frameDue : sprite.IsMoveDue())
+    if (m_lockstep ? frameDue : sprite.IsMoveDue())
         Stride(step);
-    if (moved_)
+    if (m_moved)
         PlayWalkSound(step);
     return false;
 }
 
 void CMoxSequence::TakeFirstStride(const SequenceStep& step) {
-    Sprite().SetFrame(params_.playMode == PlayMode::Backward ? params_.lastFrame
-                                                             : params_.firstFrame);
+    Sprite().SetFrame(m_params.playMode == PlayMode::Backward ? m_params.lastFrame
+                                                              : m_params.firstFrame);
     Stride(step);
     ShowOwner();
     PlayWalkSound(step);
-    loopDone_ = params_.firstFrame == params_.lastFrame;
+    m_loopDone = m_params.firstFrame == m_params.lastFrame;
 }
 
 void CMoxSequence::PlayWalkSound(const SequenceStep& step) {
@@ -136,42 +136,42 @@ void CMoxSequence::PlayWalkSound(const SequenceStep& step) {
 bool CMoxSequence::StepTimed() {
     if (!IsDue())
         return false;
-    if (nextStep_ >= steps_.size()) {
-        nextStep_ = 0;
+    if (m_nextStep >= m_steps.size()) {
+        m_nextStep = 0;
         return true;
     }
 
-    const SequenceStep step = steps_[nextStep_++];
+    const SequenceStep step = m_steps[m_nextStep++];
     Sprite().SetFrame(step.frame);
     Stride(step);
-    if (std::exchange(justStarted_, false))
+    if (std::exchange(m_justStarted, false))
         ShowOwner();
     PlayStepSound(step.soundId);
-    nextStepTime_ = Ticks() + (step.delay != 0 ? step.delay : params_.frameInterval);
+    m_nextStepTime = Ticks() + (step.delay != 0 ? step.delay : m_params.frameInterval);
     return false;
 }
 
 void CMoxSequence::Stride(const SequenceStep& step) {
-    Sprite().MoveBy(step.stride.h * facing_.h, step.stride.v * facing_.v);
-    moved_ = true;
+    Sprite().MoveBy(step.stride.h * m_facing.h, step.stride.v * m_facing.v);
+    m_moved = true;
 }
 
 void CMoxSequence::ShowOwner() {
     if (!Sprite().IsVisible())
-        owner_->Show(false);
+        m_owner->Show(false);
 }
 
 void CMoxSequence::PlayStepSound(int id) {
     if (id == 0)
         return;
-    if (!timing_)
-        return owner_->PlaySound(id, 0, 0, 0);
+    if (!m_timing)
+        return m_owner->PlaySound(id, 0, 0, 0);
 
-    const bool usedUp = timing_->maxPlays > 0 && soundCount_ >= timing_->maxPlays;
-    const bool early = nextSoundTime_ && TimeDifference(Ticks(), *nextSoundTime_) < 0;
+    const bool usedUp = m_timing->maxPlays > 0 && m_soundCount >= m_timing->maxPlays;
+    const bool early = m_nextSoundTime && TimeDifference(Ticks(), *m_nextSoundTime) < 0;
     if (usedUp || early)
         return;
-    owner_->PlaySound(id, 0, 0, 0);
-    nextSoundTime_ = RandomTimeAhead(timing_->secondRange);
-    ++soundCount_;
+    m_owner->PlaySound(id, 0, 0, 0);
+    m_nextSoundTime = RandomTimeAhead(m_timing->secondRange);
+    ++m_soundCount;
 }

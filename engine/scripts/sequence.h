@@ -26,10 +26,10 @@ public:
     // One step that stands still on the first frame.
     void InitDefault(SequenceKind kind, CMoxActor& owner);
 
-    int GetId() const { return id_; }
-    virtual SequenceParams GetParams() const { return params_; }
-    virtual void SetParams(const SequenceParams& params) { params_ = params; }
-    int GetStepCount() const { return static_cast<int>(steps_.size()); }
+    int GetId() const { return m_id; }
+    virtual SequenceParams GetParams() const { return m_params; }
+    virtual void SetParams(const SequenceParams& params) { m_params = params; }
+    int GetStepCount() const { return static_cast<int>(m_steps.size()); }
 
     // Positions count from 1.
     virtual void AddStep(const SequenceStep& step, int position);
@@ -40,7 +40,7 @@ public:
 
     // Does what is due, and says whether the run is complete. The sequence then runs again.
     virtual bool Step();
-    virtual bool Moved() const { return moved_; }
+    virtual bool Moved() const { return m_moved; }
 
     // Heeds the limit and the pauses of the sound timing.
     virtual void PlayStepSound(int id);
@@ -55,19 +55,19 @@ private:
     void Stride(const SequenceStep& step);
     void ShowOwner();
 
-    int id_ = 0;
-    CMoxActor* owner_ = nullptr;
-    SequenceParams params_;
-    std::vector<SequenceStep> steps_;
-    std::optional<SoundTiming> timing_;
-    bool lockstep_ = false;  // a walk strides whenever its frame changes
+    int m_id = 0;
+    CMoxActor* m_owner = nullptr;
+    SequenceParams m_params;
+    std::vector<SequenceStep> m_steps;
+    std::optional<SoundTiming> m_timing;
+    bool m_lockstep = false;  // a walk strides whenever its frame changes
 
-    Point facing_;
-    std::size_t nextStep_ = 0;
-    std::uint32_t nextStepTime_ = 0;
-    bool justStarted_ = false;
-    bool loopDone_ = false;
-    bool moved_ = false;
-    int soundCount_ = 0;
-    std::optional<std::uint32_t> nextSoundTime_;
+    Point m_facing;
+    std::size_t m_nextStep = 0;
+    std::uint32_t m_nextStepTime = 0;
+    bool m_justStarted = false;
+    bool m_loopDone = false;
+    bool m_moved = false;
+    int m_soundCount = 0;
+    std::optional<std::uint32_t> m_nextSoundTime;
 };

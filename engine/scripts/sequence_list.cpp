@@ -20,24 +20,24 @@ Status CMoxSequenceList::LoadNext(int id, CMoxActor& owner) {
     if (const Status status = LoadRecord(kResSequence, id, ReadSequenceRecord, record);
         Failed(status))
         return status;
-    return sequences_.emplace_back(std::make_unique<CMoxSequence>())->Load(id, owner, record);
+    return m_sequences.emplace_back(std::make_unique<CMoxSequence>())->Load(id, owner, record);
 }
 
 void CMoxSequenceList::DeleteAll() {
-    sequences_.clear();
-    current_ = 0;
+    m_sequences.clear();
+    m_current = 0;
 }
 
 void CMoxSequenceList::Select(int position) {
-    if (sequences_.empty())
+    if (m_sequences.empty())
         return;
     if (position == kNext)
-        position = current_ % GetCount() + 1;
+        position = m_current % GetCount() + 1;
     else if (position == kRandom)
         position = RandomInRange(1, GetCount());
 
     if (CMoxSequence* sequence = GetAt(position)) {
-        current_ = position;
+        m_current = position;
         sequence->Start();
     }
 }

@@ -16,11 +16,11 @@ public:
     virtual Status Load(int firstId, int count, CMoxActor& owner);
     virtual void DeleteAll();
 
-    int GetCount() const { return static_cast<int>(sequences_.size()); }
+    int GetCount() const { return static_cast<int>(m_sequences.size()); }
 
     // Counted from 1; null outside the list.
-    CMoxSequence* GetAt(int position) const { return ObjectAt(sequences_, position); }
-    CMoxSequence* GetCurrent() const { return GetAt(current_); }
+    CMoxSequence* GetAt(int position) const { return ObjectAt(m_sequences, position); }
+    CMoxSequence* GetCurrent() const { return GetAt(m_current); }
 
     // Starts a sequence. A position outside the list changes nothing.
     virtual void Select(int position);
@@ -32,6 +32,6 @@ public:
 private:
     Status LoadNext(int id, CMoxActor& owner);
 
-    OwnedList<CMoxSequence> sequences_;
-    int current_ = 0;
+    OwnedList<CMoxSequence> m_sequences;
+    int m_current = 0;
 };

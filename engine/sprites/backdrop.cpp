@@ -6,17 +6,17 @@
 #include "toolkit/core/port.h"
 
 void CMoxBackdropBase::SetScale(double scale) {
-    scaledRect_ = {0, 0, static_cast<int>(RectWidth(sourceRect_) * scale),
-                   static_cast<int>(RectHeight(sourceRect_) * scale)};
+    m_scaledRect = {0, 0, static_cast<int>(RectWidth(m_sourceRect) * scale),
+                    static_cast<int>(RectHeight(m_sourceRect) * scale)};
 }
 
 UniqueRegion CMoxBackdropBase::SetClipRegion(UniqueRegion region) {
-    return std::exchange(clipRegion_, std::move(region));
+    return std::exchange(m_clipRegion, std::move(region));
 }
 
 Status CMoxBackdropBase::MakeClipRegion() {
-    SetClipRegion(UniqueRegion{CreateRectRgnIndirect(&scaledRect_)});
-    return clipRegion_ ? StatusOk : StatusNoMemory;
+    SetClipRegion(UniqueRegion{CreateRectRgnIndirect(&m_scaledRect)});
+    return m_clipRegion ? StatusOk : StatusNoMemory;
 }
 
 Status CMoxBackdrop::Init(const RECT& rect, CanvasFlags flags, CMoxCanvas* canvas, bool copy,
@@ -31,18 +31,18 @@ Status CMoxBackdrop::Init(const RECT& rect, CanvasFlags flags, CMoxCanvas* canva
         const DrawingScope drawing{*made};
         canvas->CopyToCurrentPort(rect, rect);
     }
-    ownCanvas_ = std::move(made);
-    canvas_ = ownCanvas_ ? ownCanvas_.get() : canvas;
-    ready_ = true;
-    hasCanvas_ = true;
+    m_ownCanvas = std::move(made);
+    m_canvas = m_ownCanvas ? m_ownCanvas.get() : canvas;
+    m_ready = true;
+    m_hasCanvas = true;
     return StatusOk;
 }
 
 void CMoxBackdrop::DrawInto(const RECT& rect, CMoxCanvas* target) {
-    if (!canvas_)
+    if (!m_canvas)
         return;
     const DrawingScope drawing{target};
-    canvas_->CopyToCurrentPort(rect, rect);
+    m_canvas->CopyToCurrentPort(rect, rect);
 }
 
 void CMoxBackdrop::StampMember(CMoxCastMember& member) {
@@ -58,6 +58,6 @@ void CMoxBackdrop::DrawCustom(int first, int second) {
 }
 
 void CMoxBackdrop::EndDrawing() {
-    if (canvas_)
-        canvas_->EndDrawing();
+    if (m_canvas)
+        m_canvas->EndDrawing();
 }

@@ -27,20 +27,20 @@ public:
     virtual int RegisterSprite(CMoxSprite& /*sprite*/) { return 0; }
     virtual void UnregisterSprite(int /*id*/) {}
 
-    virtual bool IsReady() const { return ready_; }
-    virtual bool HasCanvas() const { return hasCanvas_; }
-    virtual bool GetFlag() const { return flag_; }
+    virtual bool IsReady() const { return m_ready; }
+    virtual bool HasCanvas() const { return m_hasCanvas; }
+    virtual bool GetFlag() const { return m_flag; }
     virtual CMoxCanvas* GetCanvas() const { return nullptr; }
 
-    int GetTransferMode() const { return transferMode_; }
-    virtual void SetTransferMode(int mode) { transferMode_ = mode; }
+    int GetTransferMode() const { return m_transferMode; }
+    virtual void SetTransferMode(int mode) { m_transferMode = mode; }
 
     // The size of the source rectangle at the scale that was set last.
     virtual void SetScale(double scale);
-    virtual RECT GetScaledRect() const { return scaledRect_; }
+    virtual RECT GetScaledRect() const { return m_scaledRect; }
 
-    virtual HRGN GetClipRegion() const { return clipRegion_.get(); }
-    virtual HRGN GetClipRegionAt(Point /*position*/) const { return clipRegion_.get(); }
+    virtual HRGN GetClipRegion() const { return m_clipRegion.get(); }
+    virtual HRGN GetClipRegionAt(Point /*position*/) const { return m_clipRegion.get(); }
 
     // Hands the previous region back.
     virtual UniqueRegion SetClipRegion(UniqueRegion region);
@@ -49,15 +49,15 @@ public:
     virtual Status MakeClipRegion();
 
 protected:
-    bool ready_ = false;
-    bool hasCanvas_ = false;
-    bool flag_ = false;
-    RECT sourceRect_{};
+    bool m_ready = false;
+    bool m_hasCanvas = false;
+    bool m_flag = false;
+    RECT m_sourceRect{};
 
 private:
-    RECT scaledRect_{};
-    UniqueRegion clipRegion_;
-    int transferMode_ = 32;
+    RECT m_scaledRect{};
+    UniqueRegion m_clipRegion;
+    int m_transferMode = 32;
 };
 
 class CMoxBackdrop : public CMoxBackdropBase {
@@ -69,15 +69,15 @@ public:
     void DrawInto(const RECT& rect, CMoxCanvas* target) override;
     void StampMember(CMoxCastMember& member) override;
     void DrawCustom(int first, int second) override;
-    CMoxPort* BeginDrawing() override { return canvas_ ? canvas_->BeginDrawing() : nullptr; }
+    CMoxPort* BeginDrawing() override { return m_canvas ? m_canvas->BeginDrawing() : nullptr; }
     void EndDrawing() override;
-    CMoxCanvas* GetCanvas() const override { return canvas_; }
+    CMoxCanvas* GetCanvas() const override { return m_canvas; }
 
 protected:
     // DrawCustom calls this with the backdrop's device context and its own arguments.
     virtual void OnDrawCustom(HDC /*dc*/, int /*first*/, int /*second*/) {}
 
 private:
-    CMoxCanvas* canvas_ = nullptr;
-    std::unique_ptr<CMoxCanvas> ownCanvas_;
+    CMoxCanvas* m_canvas = nullptr;
+    std::unique_ptr<CMoxCanvas> m_ownCanvas;
 };

@@ -26,24 +26,24 @@ int FindBySerial(const std::vector<Record>& records, int serial, const Record** 
 Status CMoxCelCache::Init(CMoxStage* stage) {
     if (!stage)
         return StatusUnsupported;
-    stage_ = stage;
+    m_stage = stage;
     return StatusOk;
 }
 
 Status CMoxCelCache::Acquire(int celListId, int module, const CelListRecord* record, int& handle) {
     handle = kNone;
-    if (!stage_)
+    if (!m_stage)
         return StatusUnsupported;
     const int index = FindEntry(celListId, module);
     const Status status = index == kNone ? AddEntry(celListId, module, record)
-                                         : PrepareForNewUser(entries_[index - 1], record);
+                                         : PrepareForNewUser(m_entries[index - 1], record);
     if (Failed(status))
         return status;
 
-    Entry& entry = index == kNone ? entries_.back() : entries_[index - 1];
+    Entry& entry = index == kNone ? m_entries.back() : m_entries[index - 1];
     ++entry.references;
     handle = ++lastHandleSerial;
-    handles_.push_back({.serial = handle, .entrySerial = entry.serial, .list = entry.plain.get()});
+    m_handles.push_back({.serial = handle, .entrySerial = entry.serial, .list = entry.plain.get()});
     return StatusOk;
 }
 
@@ -51,11 +51,11 @@ Status CMoxCelCache::Release(int handle) {
     const int index = FindHandle(handle);
     if (index == kNone)
         return StatusUnsupported;
-    const auto user = handles_.begin() + (index - 1);
-    const auto entry = entries_.begin() + (FindEntryBySerial(user->entrySerial) - 1);
-    handles_.erase(user);
+    const auto user = m_handles.begin() + (index - 1);
+    const auto entry = m_entries.begin() + (FindEntryBySerial(user->entrySerial) - 1);
+    m_handles.erase(user);
     if (--entry->references == 0)
-        entries_.erase(entry);
+        m_entries.erase(entry);
     return StatusOk;
 }
 
@@ -75,7 +75,7 @@ CMoxCelList* CMoxCelCache::Flip(int handle, FlipAxes axes) {
     const int index = FindHandle(handle);
     if (index == kNone)
         return nullptr;
-    Handle& user = handles_[index - 1];
+    Handle& user = m_handles[index - 1];
 
     // An entry's two lists differ only from left to right.
     if (axes != FlipAxes::Horizontal && axes != FlipAxes::Both)
@@ -99,43 +99,43 @@ void CMoxCelCache::StopOffering(int handle) {
 }
 
 bool CMoxCelCache::SetMakeAlternates(bool make) {
-    return std::exchange(makeAlternates_, make);
+    return std::exchange(m_makeAlternates, make);
 }
 
 int CMoxCelCache::FindEntry(int celListId, int module) const {
-    const auto found = std::ranges::find_if(entries_, [&](const Entry& entry) {
+    const auto found = std::ranges::find_if(m_entries, [&](const Entry& entry) {
         return entry.offered && entry.celListId == celListId && entry.module == module;
     });
-    return found == entries_.end() ? kNone : static_cast<int>(found - entries_.begin()) + 1;
+    return found == m_entries.end() ? kNone : static_cast<int>(found - m_entries.begin()) + 1;
 }
 
 int CMoxCelCache::FindEntryBySerial(int serial, const Entry** record) const {
-    return FindBySerial(entries_, serial, record);
+    return FindBySerial(m_entries, serial, record);
 }
 
 int CMoxCelCache::FindHandle(int handle, const Handle** record) const {
-    return FindBySerial(handles_, handle, record);
+    return FindBySerial(m_handles, handle, record);
 }
 
 Status CMoxCelCache::AddEntry(int celListId, int module, const CelListRecord* record) {
     std::unique_ptr<CMoxCelList> list;
-    if (const Status status = stage_->CreateCelList(celListId, record, list); Failed(status))
+    if (const Status status = m_stage->CreateCelList(celListId, record, list); Failed(status))
         return status;
-    entries_.push_back({.serial = ++lastEntrySerial,
-                        .celListId = celListId,
-                        .module = module,
-                        .plain = std::move(list)});
+    m_entries.push_back({.serial = ++lastEntrySerial,
+                         .celListId = celListId,
+                         .module = module,
+                         .plain = std::move(list)});
     return StatusOk;
 }
 
 Status CMoxCelCache::PrepareForNewUser(Entry& entry, const CelListRecord* record) {
     if (!entry.plain)
-        return stage_->CreateCelList(entry.celListId, record, entry.plain);
-    if (entry.mirrored || entry.references != 1 || !makeAlternates_)
+        return m_stage->CreateCelList(entry.celListId, record, entry.plain);
+    if (entry.mirrored || entry.references != 1 || !m_makeAlternates)
         return StatusOk;
 
     std::unique_ptr<CMoxCelList> list;
-    if (const Status status = stage_->CreateCelList(entry.celListId, record, list); Failed(status))
+    if (const Status status = m_stage->CreateCelList(entry.celListId, record, list); Failed(status))
         return status;
     if (const Status status = list->FlipAll(FlipAxes::Horizontal); Failed(status))
         return status;
@@ -144,5 +144,5 @@ Status CMoxCelCache::PrepareForNewUser(Entry& entry, const CelListRecord* record
 }
 
 CMoxCelCache::Entry& CMoxCelCache::EntryOf(const Handle& handle) {
-    return entries_[FindEntryBySerial(handle.entrySerial) - 1];
+    return m_entries[FindEntryBySerial(handle.entrySerial) - 1];
 }

@@ -65,8 +65,8 @@ private:
     Status PrepareForNewUser(Entry& entry, const CelListRecord* record);
     Entry& EntryOf(const Handle& handle);
 
-    CMoxStage* stage_ = nullptr;
-    std::vector<Entry> entries_;
-    std::vector<Handle> handles_;
-    bool makeAlternates_ = true;
+    CMoxStage* m_stage = nullptr;
+    std::vector<Entry> m_entries;
+    std::vector<Handle> m_handles;
+    bool m_makeAlternates = true;
 };

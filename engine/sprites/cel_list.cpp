@@ -18,21 +18,21 @@ constexpr int kFewestCelsToShareDCs = 3;
 }  // namespace
 
 void CMoxCelList::Init(CMoxStage& stage, const DrawMode* mode) {
-    stage_ = &stage;
+    m_stage = &stage;
     if (mode)
-        drawMode_ = *mode;
+        m_drawMode = *mode;
 }
 
 void CMoxCelList::Setup(CelKind celKind, const DrawMode& mode, CMoxStage& stage) {
     Init(stage, &mode);
-    celKind_ = celKind;
-    loaded_ = true;
+    m_celKind = celKind;
+    m_loaded = true;
 }
 
 Status CMoxCelList::LoadFromRecord(const CelListRecord& record, const DrawMode& mode,
                                    CMoxStage& stage) {
     Setup(record.celKind, mode, stage);
-    drawMode_.mode = record.mode;
+    m_drawMode.mode = record.mode;
     for (const int celId : record.celIds) {
         if (const Status status = AddCel(celId); Failed(status))
             return status;
@@ -49,13 +49,14 @@ Status CMoxCelList::LoadFromResource(int id, const DrawMode& mode, CMoxStage& st
 }
 
 Status CMoxCelList::AddCel(int celId) {
-    if (!stage_)
+    if (!m_stage)
         return StatusUnsupported;
-    std::unique_ptr<CMoxGraphic> cel = stage_->LoadCelDescriptor(celId, kCurrentModule, &drawMode_);
+    std::unique_ptr<CMoxGraphic> cel =
+        m_stage->LoadCelDescriptor(celId, kCurrentModule, &m_drawMode);
     if (!cel)
         return StatusNoMemory;
-    if (drawMode_.flip != FlipAxes::None) {
-        if (const Status status = cel->Flip(drawMode_.flip); Failed(status))
+    if (m_drawMode.flip != FlipAxes::None) {
+        if (const Status status = cel->Flip(m_drawMode.flip); Failed(status))
             return status;
     }
     AddLast(std::move(cel));
@@ -64,7 +65,7 @@ Status CMoxCelList::AddCel(int celId) {
 
 void CMoxCelList::AddLast(std::unique_ptr<CMoxGraphic> cel) {
     if (cel)
-        cels_.push_back(std::move(cel));
+        m_cels.push_back(std::move(cel));
 }
 
 CMoxGraphic* CMoxCelList::GetAt(int position) const {
@@ -72,12 +73,12 @@ CMoxGraphic* CMoxCelList::GetAt(int position) const {
 }
 
 CMoxGraphic* CMoxCelList::GetCel(int index) const {
-    return index >= 0 && index < std::ssize(cels_) ? cels_[index].get() : nullptr;
+    return index >= 0 && index < std::ssize(m_cels) ? m_cels[index].get() : nullptr;
 }
 
 RECT CMoxCelList::GetBounds() const {
     RECT extent{};
-    for (const auto& cel : cels_) {
+    for (const auto& cel : m_cels) {
         const RECT bounds = cel->GetBounds();
         extent.right = std::max(extent.right, bounds.right);
         extent.bottom = std::max(extent.bottom, bounds.bottom);
@@ -93,7 +94,7 @@ Status CMoxCelList::FlipAll(FlipAxes axes) {
     const UniqueDC second{CreateCompatibleDC(nullptr)};
     if (!first || !second)
         return StatusNoMemory;
-    const HPALETTE palette = stage_ ? HandleOf(stage_->GetPalette()) : nullptr;
+    const HPALETTE palette = m_stage ? HandleOf(m_stage->GetPalette()) : nullptr;
     const PaletteSelection firstPalette{first.get(), palette};
     const PaletteSelection secondPalette{second.get(), palette};
     return FlipEach(axes, first.get(), second.get());
@@ -105,22 +106,22 @@ Status CMoxCelList::PrepareSlice(FlipAxes axes, int ticks, bool& done) {
     do {
         if (const Status status = PrepareNext(axes); Failed(status))
             return status;
-    } while (preparedCount_ < GetCount() && TimeDifference(Ticks(), start) < ticks);
-    done = preparedCount_ >= GetCount();
+    } while (m_preparedCount < GetCount() && TimeDifference(Ticks(), start) < ticks);
+    done = m_preparedCount >= GetCount();
     return StatusOk;
 }
 
 void CMoxCelList::SetScaleRange(int first, int last, double scale) {
-    if (cels_.empty())
+    if (m_cels.empty())
         return;
-    const int lastCel = static_cast<int>(cels_.size()) - 1;
+    const int lastCel = static_cast<int>(m_cels.size()) - 1;
     const int end = last < 0 ? lastCel : std::min(last, lastCel);
     for (int index = std::clamp(first, 0, lastCel); index <= end; ++index)
-        cels_[index]->SetScale(scale);
+        m_cels[index]->SetScale(scale);
 }
 
 Status CMoxCelList::FlipEach(FlipAxes axes, HDC first, HDC second) {
-    for (const auto& cel : cels_) {
+    for (const auto& cel : m_cels) {
         if (const Status status = cel->Flip(axes, first, second); Failed(status))
             return status;
     }
@@ -128,11 +129,11 @@ Status CMoxCelList::FlipEach(FlipAxes axes, HDC first, HDC second) {
 }
 
 Status CMoxCelList::PrepareNext(FlipAxes axes) {
-    CMoxGraphic* cel = GetCel(preparedCount_);
+    CMoxGraphic* cel = GetCel(m_preparedCount);
     if (!cel)
         return StatusOk;
     if (const Status status = cel->Flip(axes); Failed(status))
         return status;
-    ++preparedCount_;
+    ++m_preparedCount;
     return StatusOk;
 }

@@ -27,7 +27,7 @@ public:
     virtual void AddLast(std::unique_ptr<CMoxGraphic> cel);
 
     // GetAt counts from 1 and GetCel from 0. Both give null outside the list.
-    virtual int GetCount() const { return static_cast<int>(cels_.size()); }
+    virtual int GetCount() const { return static_cast<int>(m_cels.size()); }
     virtual CMoxGraphic* GetAt(int position) const;
     virtual CMoxGraphic* GetCel(int index) const;
 
@@ -42,24 +42,24 @@ public:
     // Flips the cels over several calls, so that the animation can go on meanwhile. A call works
     // for that many ticks; for less than 1, it flips one cel.
     virtual Status PrepareSlice(FlipAxes axes, int ticks, bool& done);
-    virtual void ResetPrepare() { preparedCount_ = 0; }
+    virtual void ResetPrepare() { m_preparedCount = 0; }
 
     // Counts from 0, and includes the last; a negative one stands for the end of the list.
     virtual void SetScaleRange(int first, int last, double scale);
 
-    CelKind GetCelKind() const { return celKind_; }
-    const DrawMode& GetDrawMode() const { return drawMode_; }
-    bool GetLoadedFlag() const { return loaded_; }
-    virtual void SetLoadedFlag(bool loaded) { loaded_ = loaded; }
+    CelKind GetCelKind() const { return m_celKind; }
+    const DrawMode& GetDrawMode() const { return m_drawMode; }
+    bool GetLoadedFlag() const { return m_loaded; }
+    virtual void SetLoadedFlag(bool loaded) { m_loaded = loaded; }
 
 private:
     Status FlipEach(FlipAxes axes, HDC first, HDC second);
     Status PrepareNext(FlipAxes axes);
 
-    std::vector<std::unique_ptr<CMoxGraphic>> cels_;
-    CMoxStage* stage_ = nullptr;
-    CelKind celKind_{};
-    DrawMode drawMode_;
-    bool loaded_ = false;
-    int preparedCount_ = 0;
+    std::vector<std::unique_ptr<CMoxGraphic>> m_cels;
+    CMoxStage* m_stage = nullptr;
+    CelKind m_celKind{};
+    DrawMode m_drawMode;
+    bool m_loaded = false;
+    int m_preparedCount = 0;
 };

@@ -6,10 +6,10 @@
 
 CMoxPerspectiveSprite::CMoxPerspectiveSprite(double nearScale, double farScale, int nearPosition,
                                              int farPosition)
-    : nearScale_(nearScale),
-      farScale_(farScale),
-      nearPosition_(nearPosition),
-      farPosition_(farPosition) {
+    : m_nearScale(nearScale),
+      m_farScale(farScale),
+      m_nearPosition(nearPosition),
+      m_farPosition(farPosition) {
     CMoxPerspectiveSprite::Recompute();
 }
 
@@ -23,35 +23,35 @@ void CMoxPerspectiveSprite::MoveBy(int dh, int dv) {
 }
 
 void CMoxPerspectiveSprite::SetScaleRange(double nearScale, double farScale) {
-    nearScale_ = nearScale;
-    farScale_ = farScale;
+    m_nearScale = nearScale;
+    m_farScale = farScale;
     Recompute();
 }
 
 void CMoxPerspectiveSprite::SetPositionRange(int nearPosition, int farPosition) {
-    nearPosition_ = nearPosition;
-    farPosition_ = farPosition;
+    m_nearPosition = nearPosition;
+    m_farPosition = farPosition;
     Recompute();
 }
 
 double CMoxPerspectiveSprite::ScaleForPosition(int v) const {
-    if (v >= farPosition_)
-        return farScale_;
-    if (v <= nearPosition_)
-        return nearScale_;
-    if (!line_)
-        return farScale_;
-    const double scale = (v - line_->intercept) / line_->slope;
-    return scale > farScale_ ? farScale_ : std::max(scale, nearScale_);
+    if (v >= m_farPosition)
+        return m_farScale;
+    if (v <= m_nearPosition)
+        return m_nearScale;
+    if (!m_line)
+        return m_farScale;
+    const double scale = (v - m_line->intercept) / m_line->slope;
+    return scale > m_farScale ? m_farScale : std::max(scale, m_nearScale);
 }
 
 void CMoxPerspectiveSprite::Recompute() {
-    line_.reset();
-    if (farScale_ == nearScale_)
+    m_line.reset();
+    if (m_farScale == m_nearScale)
         return;
     const double slope =
-        (static_cast<double>(farPosition_) - nearPosition_) / (farScale_ - nearScale_);
-    line_ = Line{slope, nearPosition_ - nearScale_ * slope};
+        (static_cast<double>(m_farPosition) - m_nearPosition) / (m_farScale - m_nearScale);
+    m_line = Line{slope, m_nearPosition - m_nearScale * slope};
 }
 
 bool CMoxPerspectiveSprite::HitsMask(HBITMAP mask, const RECT& bounds, Point point) const {

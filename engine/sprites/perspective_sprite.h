@@ -31,9 +31,9 @@ private:
         double intercept;
     };
 
-    double nearScale_ = 1.0;
-    double farScale_ = 1.0;
-    int nearPosition_ = 0;
-    int farPosition_ = 0;
-    std::optional<Line> line_;
+    double m_nearScale = 1.0;
+    double m_farScale = 1.0;
+    int m_nearPosition = 0;
+    int m_farPosition = 0;
+    std::optional<Line> m_line;
 };

@@ -6,47 +6,47 @@ CMoxSharedCelList::~CMoxSharedCelList() {
 
 void CMoxSharedCelList::Attach(CMoxCelCache& cache, int handle) {
     ReleaseHandle();
-    cache_ = &cache;
-    handle_ = handle;
-    target_ = cache.GetList(handle);
+    m_cache = &cache;
+    m_handle = handle;
+    m_target = cache.GetList(handle);
 }
 
 CMoxGraphic* CMoxSharedCelList::GetCel(int index) const {
-    return target_ ? target_->GetCel(index) : nullptr;
+    return m_target ? m_target->GetCel(index) : nullptr;
 }
 
 Status CMoxSharedCelList::FlipAll(FlipAxes axes) {
-    if (!target_)
+    if (!m_target)
         return StatusOk;
-    CMoxCelList* flipped = cache_->Flip(handle_, axes);
+    CMoxCelList* flipped = m_cache->Flip(m_handle, axes);
     if (!flipped)
         return StatusNoMemory;
-    target_ = flipped;
+    m_target = flipped;
     return StatusOk;
 }
 
 Status CMoxSharedCelList::PrepareSlice(FlipAxes axes, int ticks, bool& done) {
     done = true;
-    if (!target_ || switched_)
+    if (!m_target || m_switched)
         return StatusOk;
 
     // Flipping the cels themselves would turn the other users too.
     if (HasAlternate()) {
         const Status status = FlipAll(axes);
-        done = switched_ = !Failed(status);
+        done = m_switched = !Failed(status);
         return status;
     }
-    cache_->StopOffering(handle_);
-    return target_->PrepareSlice(axes, ticks, done);
+    m_cache->StopOffering(m_handle);
+    return m_target->PrepareSlice(axes, ticks, done);
 }
 
 void CMoxSharedCelList::ResetPrepare() {
-    switched_ = false;
-    if (target_)
-        target_->ResetPrepare();
+    m_switched = false;
+    if (m_target)
+        m_target->ResetPrepare();
 }
 
 void CMoxSharedCelList::ReleaseHandle() {
-    if (cache_)
-        std::ignore = cache_->Release(handle_);
+    if (m_cache)
+        std::ignore = m_cache->Release(m_handle);
 }

@@ -12,11 +12,11 @@ public:
     // Takes the handle over. The cache must outlive the list.
     virtual void Attach(CMoxCelCache& cache, int handle);
 
-    int GetCount() const override { return target_ ? target_->GetCount() : 0; }
+    int GetCount() const override { return m_target ? m_target->GetCount() : 0; }
     CMoxGraphic* GetCel(int index) const override;
-    RECT GetBounds() const override { return target_ ? target_->GetBounds() : RECT{}; }
+    RECT GetBounds() const override { return m_target ? m_target->GetBounds() : RECT{}; }
     Status FlipAll(FlipAxes axes) override;
-    bool HasAlternate() const override { return target_ && cache_->HasAlternate(handle_); }
+    bool HasAlternate() const override { return m_target && m_cache->HasAlternate(m_handle); }
 
     // With an alternate, the first slice switches to it and is also the last.
     Status PrepareSlice(FlipAxes axes, int ticks, bool& done) override;
@@ -28,8 +28,8 @@ public:
 private:
     void ReleaseHandle();
 
-    CMoxCelCache* cache_ = nullptr;
-    int handle_ = 0;
-    CMoxCelList* target_ = nullptr;
-    bool switched_ = false;  // by PrepareSlice, since the last ResetPrepare
+    CMoxCelCache* m_cache = nullptr;
+    int m_handle = 0;
+    CMoxCelList* m_target = nullptr;
+    bool m_switched = false;  // by PrepareSlice, since the last ResetPrepare
 };

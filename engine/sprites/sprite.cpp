@@ -28,39 +28,39 @@ std::int64_t ScaledStep(int step, double scale) {
 }  // namespace
 
 CMoxSprite::~CMoxSprite() {
-    if (backdropId_ != 0)
-        stage_->UnregisterFromBackdrop(backdropId_, *this);
+    if (m_backdropId != 0)
+        m_stage->UnregisterFromBackdrop(m_backdropId, *this);
 }
 
 Status CMoxSprite::Init(CMoxCelList* celList, const SpriteInit* init, CMoxStage* stage) {
     if (!celList || !init || !stage)
         return StatusUnsupported;
-    stage_ = stage;
-    celList_ = celList;
-    current_.position = {WithinReach(init->position.v), WithinReach(init->position.h)};
-    playMode_ = init->playMode;
-    moveInterval_ = init->moveInterval;
-    frameInterval_ = init->frameInterval;
-    parameter_ = init->parameter;
+    m_stage = stage;
+    m_celList = celList;
+    m_current.position = {WithinReach(init->position.v), WithinReach(init->position.h)};
+    m_playMode = init->playMode;
+    m_moveInterval = init->moveInterval;
+    m_frameInterval = init->frameInterval;
+    m_parameter = init->parameter;
 
     ShowFrame(0);
-    lastFrame_ = std::max(celList->GetCount() - 1, 0);
-    CMoxSprite::SetFrameRange(0, lastFrame_, 1);
+    m_lastFrame = std::max(celList->GetCount() - 1, 0);
+    CMoxSprite::SetFrameRange(0, m_lastFrame, 1);
 
-    clipRegion_ = nullptr;
-    dirtyRegion_.reset(CreateRectRgn(0, 0, 0, 0));
-    scratchRegion_.reset(CreateRectRgn(0, 0, 0, 0));
-    backdropId_ = stage->RegisterWithBackdrop(*this);
-    return dirtyRegion_ && scratchRegion_ ? StatusOk : StatusNoMemory;
+    m_clipRegion = nullptr;
+    m_dirtyRegion.reset(CreateRectRgn(0, 0, 0, 0));
+    m_scratchRegion.reset(CreateRectRgn(0, 0, 0, 0));
+    m_backdropId = stage->RegisterWithBackdrop(*this);
+    return m_dirtyRegion && m_scratchRegion ? StatusOk : StatusNoMemory;
 }
 
 void CMoxSprite::SetOwnsCelList(std::unique_ptr<CMoxCelList> celList) {
     if (celList)
-        ownCelList_ = std::move(celList);
+        m_ownCelList = std::move(celList);
 }
 
 SpriteKind CMoxSprite::GetKind() const {
-    return celList_ ? SpriteKind::Plain : SpriteKind::Default;
+    return m_celList ? SpriteKind::Plain : SpriteKind::Default;
 }
 
 DrawState CMoxSprite::GetState(WhichState which) const {
@@ -88,47 +88,47 @@ bool CMoxSprite::HitTest(int v, int h, bool ignoreVisibility, WhichState which) 
 }
 
 void CMoxSprite::Show() {
-    current_.visible = true;
+    m_current.visible = true;
     NoteChange();
 }
 
 void CMoxSprite::Hide() {
-    current_.visible = false;
+    m_current.visible = false;
     NoteChange();
 }
 
 void CMoxSprite::MoveTo(int h, int v) {
-    MoveBy(WithinReach(h) - current_.position.h, WithinReach(v) - current_.position.v);
+    MoveBy(WithinReach(h) - m_current.position.h, WithinReach(v) - m_current.position.v);
 }
 
 void CMoxSprite::MoveBy(int dh, int dv) {
-    const double scale = scaleMoves_ ? current_.scale : 1.0;
-    const Point from = current_.position;
+    const double scale = m_scaleMoves ? m_current.scale : 1.0;
+    const Point from = m_current.position;
     const Point to{WithinReach(from.v + ScaledStep(dv, scale)),
                    WithinReach(from.h + ScaledStep(dh, scale))};
-    current_.position = to;
-    current_.bounds = Moved(current_.bounds, to.h - from.h, to.v - from.v);
+    m_current.position = to;
+    m_current.bounds = Moved(m_current.bounds, to.h - from.h, to.v - from.v);
     StampMove();
     NoteChange();
 }
 
 void CMoxSprite::SetScale(double scale) {
-    current_.scale = scale;
+    m_current.scale = scale;
     RefreshCel();
     NoteChangeIfVisible();
 }
 
 int CMoxSprite::SetBlend(int level) {
     level = std::clamp(level, 0, kMaxBlendLevel);
-    if (std::exchange(current_.blendLevel, level) != level)
+    if (std::exchange(m_current.blendLevel, level) != level)
         NoteChangeIfVisible();
     return level;
 }
 
 Status CMoxSprite::Flip(FlipAxes axes) {
-    if (!celList_)
+    if (!m_celList)
         return StatusUnsupported;
-    if (const Status status = celList_->FlipAll(axes); Failed(status))
+    if (const Status status = m_celList->FlipAll(axes); Failed(status))
         return status;
     RefreshCel();
     NoteChangeIfVisible();
@@ -138,61 +138,61 @@ Status CMoxSprite::Flip(FlipAxes axes) {
 void CMoxSprite::SetCel(CMoxGraphic* cel) {
     if (!cel)
         return;
-    current_.cel = cel;
-    current_.bounds = cel->Place(current_.position, current_.scale);
+    m_current.cel = cel;
+    m_current.bounds = cel->Place(m_current.position, m_current.scale);
     NoteChange();
 }
 
 void CMoxSprite::RefreshCel() {
-    ShowFrame(current_.frame);
+    ShowFrame(m_current.frame);
 }
 
 bool CMoxSprite::IsMoveDue() const {
-    return HasElapsed(moveStamp_, moveInterval_);
+    return HasElapsed(m_moveStamp, m_moveInterval);
 }
 
 void CMoxSprite::StampMove() {
-    moveStamp_ = Ticks();
+    m_moveStamp = Ticks();
 }
 
 bool CMoxSprite::IsFrameDue() const {
-    return HasElapsed(frameStamp_, frameInterval_);
+    return HasElapsed(m_frameStamp, m_frameInterval);
 }
 
 void CMoxSprite::StampFrame() {
-    frameStamp_ = Ticks();
+    m_frameStamp = Ticks();
 }
 
 void CMoxSprite::SetPlayMode(PlayMode mode) {
     if (mode >= PlayMode::Forward && mode <= PlayMode::PingPong)
-        playMode_ = mode;
+        m_playMode = mode;
 }
 
 int CMoxSprite::SetFrameRange(int first, int last, int loops) {
-    if (first >= 0 && first <= lastFrame_)
-        rangeFirst_ = first;
-    if (last >= 0 && last <= lastFrame_)
-        rangeLast_ = last;
-    rangeLast_ = std::max(rangeLast_, rangeFirst_);
+    if (first >= 0 && first <= m_lastFrame)
+        m_rangeFirst = first;
+    if (last >= 0 && last <= m_lastFrame)
+        m_rangeLast = last;
+    m_rangeLast = std::max(m_rangeLast, m_rangeFirst);
     if (loops > 0) {
-        loopCount_ = 0;
-        loopLimit_ = loops;
+        m_loopCount = 0;
+        m_loopLimit = loops;
     }
     return loops;
 }
 
 void CMoxSprite::SetFrame(int index) {
-    index = std::clamp(index, 0, lastFrame_);
+    index = std::clamp(index, 0, m_lastFrame);
     StampFrame();
-    if (index != current_.frame)
+    if (index != m_current.frame)
         ShowFrame(index);
 }
 
 bool CMoxSprite::NextFrame() {
-    const int frame = std::clamp(FrameAfter(current_.frame), rangeFirst_, rangeLast_);
-    const bool complete = EndsLoop(frame) && ++loopCount_ == loopLimit_;
+    const int frame = std::clamp(FrameAfter(m_current.frame), m_rangeFirst, m_rangeLast);
+    const bool complete = EndsLoop(frame) && ++m_loopCount == m_loopLimit;
     if (complete)
-        loopCount_ = 0;
+        m_loopCount = 0;
     ShowFrame(frame);
     StampFrame();
     return complete;
@@ -207,69 +207,69 @@ bool CMoxSprite::Update() {
 }
 
 DirtyPlaces CMoxSprite::Redraw() {
-    if (!changed_)
+    if (!m_changed)
         return DirtyPlaces::None;
     const DirtyPlaces places = ComputeDirty();
-    previous_ = shown_;
-    shown_ = CaptureState();
-    changed_ = false;
+    m_previous = m_shown;
+    m_shown = CaptureState();
+    m_changed = false;
     return places;
 }
 
 DirtyPlaces CMoxSprite::ComputeDirty() {
-    if (shown_.visible)
-        AddToDirtyArea(shown_.bounds);
-    if (!current_.visible)
-        return shown_.visible ? DirtyPlaces::Old : DirtyPlaces::None;
-    AddToDirtyArea(current_.bounds);
-    return shown_.visible ? DirtyPlaces::Both : DirtyPlaces::New;
+    if (m_shown.visible)
+        AddToDirtyArea(m_shown.bounds);
+    if (!m_current.visible)
+        return m_shown.visible ? DirtyPlaces::Old : DirtyPlaces::None;
+    AddToDirtyArea(m_current.bounds);
+    return m_shown.visible ? DirtyPlaces::Both : DirtyPlaces::New;
 }
 
 void CMoxSprite::ResetDirty() {
-    if (dirtyMode_ == DirtyMode::Region)
-        SetRectRgn(dirtyRegion_.get(), 0, 0, 0, 0);
+    if (m_dirtyMode == DirtyMode::Region)
+        SetRectRgn(m_dirtyRegion.get(), 0, 0, 0, 0);
     else
-        dirtyRect_ = {};
+        m_dirtyRect = {};
 }
 
 void CMoxSprite::AddDirtyTo(HRGN region, RECT* rect) const {
-    if (dirtyMode_ == DirtyMode::Region) {
+    if (m_dirtyMode == DirtyMode::Region) {
         if (region)
-            CombineRgn(region, dirtyRegion_.get(), region, RGN_OR);
-    } else if (rect && !IsEmpty(dirtyRect_)) {
-        *rect = Union(*rect, dirtyRect_);
+            CombineRgn(region, m_dirtyRegion.get(), region, RGN_OR);
+    } else if (rect && !IsEmpty(m_dirtyRect)) {
+        *rect = Union(*rect, m_dirtyRect);
     }
 }
 
 void CMoxSprite::DrawTo(const RECT* clip, CMoxCanvas* canvas) {
-    const RECT& bounds = shown_.bounds;
+    const RECT& bounds = m_shown.bounds;
     const RECT area = Intersection(bounds, clip ? *clip : bounds);
     CMoxGraphic* cel = IsEmpty(area) ? nullptr : PrepareShownCel();
     if (!cel)
         return;
-    const bool scaled = shown_.scale != 1.0;
+    const bool scaled = m_shown.scale != 1.0;
     const RECT source = scaled ? cel->GetBounds() : Moved(area, -bounds.left, -bounds.top);
     std::ignore = cel->Draw(scaled ? bounds : area, &source, canvas);
 }
 
 void CMoxSprite::DrawWhole(const RECT* clip, CMoxCanvas* canvas) {
-    if (IsEmpty(Intersection(shown_.bounds, clip ? *clip : shown_.bounds)))
+    if (IsEmpty(Intersection(m_shown.bounds, clip ? *clip : m_shown.bounds)))
         return;
     if (CMoxGraphic* cel = PrepareShownCel())
-        cel->DrawInRect(shown_.bounds, canvas, clipRegion_);
+        cel->DrawInRect(m_shown.bounds, canvas, m_clipRegion);
 }
 
 void CMoxSprite::DrawInRegion(const RECT* rect, CMoxCanvas* canvas, HRGN region) {
     CMoxGraphic* cel = PrepareShownCel();
     if (!cel)
         return;
-    if (clipRegion_ && region) {
-        CombineRgn(scratchRegion_.get(), clipRegion_, region, RGN_AND);
-        region = scratchRegion_.get();
-    } else if (clipRegion_) {
-        region = clipRegion_;
+    if (m_clipRegion && region) {
+        CombineRgn(m_scratchRegion.get(), m_clipRegion, region, RGN_AND);
+        region = m_scratchRegion.get();
+    } else if (m_clipRegion) {
+        region = m_clipRegion;
     }
-    cel->DrawInRect(rect ? *rect : shown_.bounds, canvas, region);
+    cel->DrawInRect(rect ? *rect : m_shown.bounds, canvas, region);
 }
 
 int CMoxSprite::WithinReach(std::int64_t coordinate) {
@@ -281,63 +281,63 @@ bool CMoxSprite::HitsMask(HBITMAP mask, const RECT& /*bounds*/, Point point) con
 }
 
 void CMoxSprite::NoteChange() {
-    changed_ = true;
-    if (autoRedraw_)
+    m_changed = true;
+    if (m_autoRedraw)
         Redraw();
 }
 
 void CMoxSprite::NoteChangeIfVisible() {
-    if (current_.visible)
+    if (m_current.visible)
         NoteChange();
 }
 
 void CMoxSprite::ShowFrame(int frame) {
-    current_.frame = frame;
-    if (celList_)
-        SetCel(celList_->GetCel(frame));
+    m_current.frame = frame;
+    if (m_celList)
+        SetCel(m_celList->GetCel(frame));
 }
 
 // Turns a ping-pong run round at either end.
 int CMoxSprite::FrameAfter(int frame) {
-    const bool atLast = frame >= rangeLast_;
-    const bool atFirst = frame <= rangeFirst_;
-    if (playMode_ == PlayMode::Backward)
-        return atFirst ? rangeLast_ : frame - 1;
-    if (playMode_ != PlayMode::PingPong)
-        return atLast ? rangeFirst_ : frame + 1;
+    const bool atLast = frame >= m_rangeLast;
+    const bool atFirst = frame <= m_rangeFirst;
+    if (m_playMode == PlayMode::Backward)
+        return atFirst ? m_rangeLast : frame - 1;
+    if (m_playMode != PlayMode::PingPong)
+        return atLast ? m_rangeFirst : frame + 1;
 
-    if (!(pingPongForward_ ? atLast : atFirst))
-        return pingPongForward_ ? frame + 1 : frame - 1;
-    pingPongForward_ = !pingPongForward_;
-    return pingPongForward_ ? rangeFirst_ + 1 : rangeLast_ - 1;
+    if (!(m_pingPongForward ? atLast : atFirst))
+        return m_pingPongForward ? frame + 1 : frame - 1;
+    m_pingPongForward = !m_pingPongForward;
+    return m_pingPongForward ? m_rangeFirst + 1 : m_rangeLast - 1;
 }
 
 bool CMoxSprite::EndsLoop(int frame) const {
-    switch (playMode_) {
+    switch (m_playMode) {
     case PlayMode::Backward:
-        return frame == rangeFirst_;
+        return frame == m_rangeFirst;
     case PlayMode::PingPong:
-        return frame == rangeFirst_ && (!pingPongForward_ || rangeFirst_ == rangeLast_);
+        return frame == m_rangeFirst && (!m_pingPongForward || m_rangeFirst == m_rangeLast);
     default:
-        return frame == rangeLast_;
+        return frame == m_rangeLast;
     }
 }
 
 void CMoxSprite::AddToDirtyArea(const RECT& rect) {
-    if (dirtyMode_ != DirtyMode::Region) {
-        dirtyRect_ = Union(dirtyRect_, rect);
+    if (m_dirtyMode != DirtyMode::Region) {
+        m_dirtyRect = Union(m_dirtyRect, rect);
         return;
     }
-    SetRectRgn(scratchRegion_.get(), rect.left, rect.top, rect.right, rect.bottom);
-    CombineRgn(dirtyRegion_.get(), scratchRegion_.get(), dirtyRegion_.get(), RGN_OR);
+    SetRectRgn(m_scratchRegion.get(), rect.left, rect.top, rect.right, rect.bottom);
+    CombineRgn(m_dirtyRegion.get(), m_scratchRegion.get(), m_dirtyRegion.get(), RGN_OR);
 }
 
 // Null when there is nothing to be seen.
 CMoxGraphic* CMoxSprite::PrepareShownCel() {
-    CMoxGraphic* cel = shown_.visible ? shown_.cel : nullptr;
-    if (!cel || !blendEnabled_)
+    CMoxGraphic* cel = m_shown.visible ? m_shown.cel : nullptr;
+    if (!cel || !m_blendEnabled)
         return cel;
-    const int level = shown_.blendLevel;
+    const int level = m_shown.blendLevel;
     if (level == kMaxBlendLevel)
         return nullptr;
     cel->SetTransferMode(level == 0 ? kOpaqueTransfer : kBlendTransfer);

@@ -44,30 +44,30 @@ public:
     virtual void SetOwnsCelList(std::unique_ptr<CMoxCelList> celList);
 
     virtual SpriteKind GetKind() const;
-    virtual CMoxCelList* GetCelList() const { return celList_; }
-    virtual RECT GetCelExtent() const { return celList_ ? celList_->GetBounds() : RECT{}; }
-    virtual int GetBackdropId() const { return backdropId_; }
+    virtual CMoxCelList* GetCelList() const { return m_celList; }
+    virtual RECT GetCelExtent() const { return m_celList ? m_celList->GetBounds() : RECT{}; }
+    virtual int GetBackdropId() const { return m_backdropId; }
 
     // Kept for the sprite's owner.
-    int GetParameter() const { return parameter_; }
-    virtual int GetUserValue() const { return userValue_; }
-    virtual void SetUserValue(int value) { userValue_ = value; }
+    int GetParameter() const { return m_parameter; }
+    virtual int GetUserValue() const { return m_userValue; }
+    virtual void SetUserValue(int value) { m_userValue = value; }
 
-    virtual DrawState CaptureState() const { return current_; }
-    virtual DrawState GetShownState() const { return shown_; }
-    virtual DrawState GetPreviousState() const { return previous_; }
+    virtual DrawState CaptureState() const { return m_current; }
+    virtual DrawState GetShownState() const { return m_shown; }
+    virtual DrawState GetPreviousState() const { return m_previous; }
     virtual DrawState GetState(WhichState which) const;
-    virtual bool IsVisible() const { return current_.visible; }
-    virtual bool WasShown() const { return shown_.visible; }
-    virtual Point GetPosition() const { return current_.position; }
-    virtual Point GetShownPosition() const { return shown_.position; }
-    virtual RECT GetBounds() const { return current_.bounds; }
-    virtual RECT GetShownBounds() const { return shown_.bounds; }
-    virtual RECT GetPreviousBounds() const { return previous_.bounds; }
-    virtual CMoxGraphic* GetCel() const { return current_.cel; }
-    virtual int GetFrame() const { return current_.frame; }
-    virtual double GetScale() const { return current_.scale; }
-    int GetBlendLevel() const { return current_.blendLevel; }
+    virtual bool IsVisible() const { return m_current.visible; }
+    virtual bool WasShown() const { return m_shown.visible; }
+    virtual Point GetPosition() const { return m_current.position; }
+    virtual Point GetShownPosition() const { return m_shown.position; }
+    virtual RECT GetBounds() const { return m_current.bounds; }
+    virtual RECT GetShownBounds() const { return m_shown.bounds; }
+    virtual RECT GetPreviousBounds() const { return m_previous.bounds; }
+    virtual CMoxGraphic* GetCel() const { return m_current.cel; }
+    virtual int GetFrame() const { return m_current.frame; }
+    virtual double GetScale() const { return m_current.scale; }
+    int GetBlendLevel() const { return m_current.blendLevel; }
     virtual HBITMAP GetMask(WhichState which) const;
 
     // Within the bounds of the chosen state, and on the shape of the current cel if that has a
@@ -83,7 +83,7 @@ public:
     virtual void SetScale(double scale);
 
     // Whether moves are multiplied by the scale, so that a small figure takes small steps.
-    virtual void SetScaleMoves(bool scaleMoves) { scaleMoves_ = scaleMoves; }
+    virtual void SetScaleMoves(bool scaleMoves) { m_scaleMoves = scaleMoves; }
 
     // From opaque at 0 to unseen at kMaxBlendLevel. Returns the level that it has taken.
     virtual int SetBlend(int level);
@@ -99,16 +99,16 @@ public:
     // changes frames by its timer, in Update, but leaves moving to its owner.
     virtual bool IsMoveDue() const;
     virtual void StampMove();
-    virtual int GetMoveInterval() const { return moveInterval_; }
-    virtual void SetMoveInterval(int ticks) { moveInterval_ = ticks; }
+    virtual int GetMoveInterval() const { return m_moveInterval; }
+    virtual void SetMoveInterval(int ticks) { m_moveInterval = ticks; }
     virtual bool IsFrameDue() const;
     virtual void StampFrame();
-    virtual int GetFrameInterval() const { return frameInterval_; }
-    virtual void SetFrameInterval(int ticks) { frameInterval_ = ticks; }
+    virtual int GetFrameInterval() const { return m_frameInterval; }
+    virtual void SetFrameInterval(int ticks) { m_frameInterval = ticks; }
 
     // An unknown mode changes nothing.
     virtual void SetPlayMode(PlayMode mode);
-    void SetPingPongForward(bool forward) { pingPongForward_ = forward; }
+    void SetPingPongForward(bool forward) { m_pingPongForward = forward; }
 
     // A frame that the list lacks leaves that end as it was, and less than one loop leaves the
     // limit. Returns `loops`.
@@ -120,20 +120,20 @@ public:
     virtual bool Update();
 
     // With this, which is the default, every change is followed by a Redraw.
-    virtual void SetAutoRedraw(bool autoRedraw) { autoRedraw_ = autoRedraw; }
+    virtual void SetAutoRedraw(bool autoRedraw) { m_autoRedraw = autoRedraw; }
     virtual DirtyPlaces Redraw();
 
-    virtual void SetDirtyMode(DirtyMode mode) { dirtyMode_ = mode; }
+    virtual void SetDirtyMode(DirtyMode mode) { m_dirtyMode = mode; }
     virtual DirtyPlaces ComputeDirty();
-    virtual HRGN GetDirtyRegion() const { return dirtyRegion_.get(); }
+    virtual HRGN GetDirtyRegion() const { return m_dirtyRegion.get(); }
     virtual void ResetDirty();
 
     // Adds to the one of the two that suits the dirty mode. Either may be null.
     virtual void AddDirtyTo(HRGN region, RECT* rect) const;
 
     // Borrowed, and passed to the cel by DrawWhole and DrawInRegion.
-    virtual void SetClipRegion(HRGN region) { clipRegion_ = region; }
-    virtual void ClearClipRegion() { clipRegion_ = nullptr; }
+    virtual void SetClipRegion(HRGN region) { m_clipRegion = region; }
+    virtual void ClearClipRegion() { m_clipRegion = nullptr; }
 
     // Without a canvas these draw on the current port, and a null rectangle stands for the shown
     // bounds. DrawTo draws only what lies in the clip, unless the sprite is scaled; DrawWhole draws
@@ -149,7 +149,7 @@ protected:
     virtual bool HitsMask(HBITMAP mask, const RECT& bounds, Point point) const;
 
     // Drawing heeds the blend level only in a class that turns this on.
-    void EnableBlend(bool enable) { blendEnabled_ = enable; }
+    void EnableBlend(bool enable) { m_blendEnabled = enable; }
 
 private:
     void NoteChange();
@@ -160,39 +160,39 @@ private:
     void AddToDirtyArea(const RECT& rect);
     CMoxGraphic* PrepareShownCel();
 
-    DrawState current_;
-    DrawState shown_;
-    DrawState previous_;
-    bool changed_ = false;
-    bool autoRedraw_ = true;
-    bool scaleMoves_ = false;
-    bool blendEnabled_ = false;
+    DrawState m_current;
+    DrawState m_shown;
+    DrawState m_previous;
+    bool m_changed = false;
+    bool m_autoRedraw = true;
+    bool m_scaleMoves = false;
+    bool m_blendEnabled = false;
 
-    CMoxStage* stage_ = nullptr;
-    CMoxCelList* celList_ = nullptr;
-    std::unique_ptr<CMoxCelList> ownCelList_;
-    int backdropId_ = 0;
-    int parameter_ = 0;
-    int userValue_ = 0;
+    CMoxStage* m_stage = nullptr;
+    CMoxCelList* m_celList = nullptr;
+    std::unique_ptr<CMoxCelList> m_ownCelList;
+    int m_backdropId = 0;
+    int m_parameter = 0;
+    int m_userValue = 0;
 
-    std::uint32_t moveStamp_ = 0;
-    std::uint32_t frameStamp_ = 0;
-    int moveInterval_ = 0;
-    int frameInterval_ = 0;
+    std::uint32_t m_moveStamp = 0;
+    std::uint32_t m_frameStamp = 0;
+    int m_moveInterval = 0;
+    int m_frameInterval = 0;
 
-    PlayMode playMode_ = PlayMode::Forward;
-    bool pingPongForward_ = true;
-    int lastFrame_ = 0;
-    int rangeFirst_ = 0;
-    int rangeLast_ = 0;
-    int loopCount_ = 0;
-    int loopLimit_ = 1;
+    PlayMode m_playMode = PlayMode::Forward;
+    bool m_pingPongForward = true;
+    int m_lastFrame = 0;
+    int m_rangeFirst = 0;
+    int m_rangeLast = 0;
+    int m_loopCount = 0;
+    int m_loopLimit = 1;
 
-    DirtyMode dirtyMode_ = DirtyMode::Rectangle;
-    RECT dirtyRect_{};
-    UniqueRegion dirtyRegion_;
-    UniqueRegion scratchRegion_;
-    HRGN clipRegion_ = nullptr;
+    DirtyMode m_dirtyMode = DirtyMode::Rectangle;
+    RECT m_dirtyRect{};
+    UniqueRegion m_dirtyRegion;
+    UniqueRegion m_scratchRegion;
+    HRGN m_clipRegion = nullptr;
 };
 
 // These make a sprite that is yet to be initialised, and only of the kind Record.

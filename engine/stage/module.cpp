@@ -4,7 +4,7 @@
 #include "engine/stage/load_record.h"
 
 CMoxModule::CMoxModule(int id, std::string_view name, HINSTANCE instance)
-    : id_(id), instance_(instance) {
+    : m_id(id), m_instance(instance) {
     SetName(name);
 }
 
@@ -12,20 +12,20 @@ Status CMoxModule::Open(const std::string& path) {
     UniqueModule library{LoadLibraryA(path.c_str())};
     if (!library)
         return StatusNoResource;
-    library_ = std::move(library);
-    instance_ = library_.get();
+    m_library = std::move(library);
+    m_instance = m_library.get();
     return StatusOk;
 }
 
 void CMoxModule::Close() {
-    if (!library_)
+    if (!m_library)
         return;
-    library_.reset();
-    instance_ = nullptr;
+    m_library.reset();
+    m_instance = nullptr;
 }
 
 void CMoxModule::MakeCurrent() const {
-    SetCurrentResModule(instance_);
+    SetCurrentResModule(m_instance);
 }
 
 Status CMoxPluginModule::ReadInfo() {
@@ -33,10 +33,10 @@ Status CMoxPluginModule::ReadInfo() {
     if (!GetInstance())
         return StatusNoResource;
     const Status status =
-        LoadRecord(kResPluginInfo, kPluginInfoId, ReadPluginInfo, info_, GetInstance());
+        LoadRecord(kResPluginInfo, kPluginInfoId, ReadPluginInfo, m_info, GetInstance());
     if (Failed(status))
         return status;
-    SetId(info_.moduleId);
-    SetName(info_.name);
+    SetId(m_info.moduleId);
+    SetName(m_info.name);
     return StatusOk;
 }

@@ -23,23 +23,23 @@ public:
     // Frees only a library that Open has loaded.
     virtual void Close();
 
-    int GetId() const { return id_; }
-    HINSTANCE GetInstance() const { return instance_; }
-    const std::string& GetName() const { return name_; }
-    std::string CopyName() const { return name_; }
-    void SetName(std::string_view name) { name_ = name.substr(0, kMaxNameLength); }
+    int GetId() const { return m_id; }
+    HINSTANCE GetInstance() const { return m_instance; }
+    const std::string& GetName() const { return m_name; }
+    std::string CopyName() const { return m_name; }
+    void SetName(std::string_view name) { m_name = name.substr(0, kMaxNameLength); }
 
     // Makes it the module of the current resource file.
     void MakeCurrent() const;
 
 protected:
-    void SetId(int id) { id_ = id; }
+    void SetId(int id) { m_id = id; }
 
 private:
-    int id_;
-    std::string name_;
-    HINSTANCE instance_;
-    UniqueModule library_;
+    int m_id;
+    std::string m_name;
+    HINSTANCE m_instance;
+    UniqueModule m_library;
 };
 
 // Takes its id and name from a resource of its own.
@@ -50,14 +50,14 @@ public:
 
     Status ReadInfo() override;
 
-    virtual int GetInfoValue() const { return info_.value; }
-    virtual const PluginInfo::Block& GetInfoBlock() const { return info_.block; }
+    virtual int GetInfoValue() const { return m_info.value; }
+    virtual const PluginInfo::Block& GetInfoBlock() const { return m_info.block; }
 
     // Kept for the plug-in's user.
-    virtual void SetPluginSetting(int setting) { setting_ = setting; }
-    int GetPluginSetting() const { return setting_; }
+    virtual void SetPluginSetting(int setting) { m_setting = setting; }
+    int GetPluginSetting() const { return m_setting; }
 
 private:
-    PluginInfo info_;
-    int setting_ = 1360;
+    PluginInfo m_info;
+    int m_setting = 1360;
 };

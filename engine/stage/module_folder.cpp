@@ -28,16 +28,16 @@ std::string WindowsFolder() {
 
 CMoxModuleFolder::CMoxModuleFolder(HINSTANCE defaultInstance, std::string pattern,
                                    std::string subfolder, bool searchProgramFolder)
-    : defaultInstance_(defaultInstance),
-      pattern_(std::move(pattern)),
-      subfolder_(std::move(subfolder)),
-      searchProgramFolder_(searchProgramFolder) {}
+    : m_defaultInstance(defaultInstance),
+      m_pattern(std::move(pattern)),
+      m_subfolder(std::move(subfolder)),
+      m_searchProgramFolder(searchProgramFolder) {}
 
 CMoxModuleFolder::CMoxModuleFolder(HINSTANCE defaultInstance, std::string pattern,
                                    std::string folderPath)
-    : defaultInstance_(defaultInstance),
-      pattern_(std::move(pattern)),
-      folderPath_(std::move(folderPath)) {}
+    : m_defaultInstance(defaultInstance),
+      m_pattern(std::move(pattern)),
+      m_folderPath(std::move(folderPath)) {}
 
 CMoxModuleFolder::~CMoxModuleFolder() {
     CMoxModuleFolder::DeleteAll();
@@ -47,21 +47,21 @@ Status CMoxModuleFolder::Init() {
     std::string path;
     if (const Status status = FindFolder(path); Failed(status))
         return status;
-    currentId_ = kDefaultInstanceId;
+    m_currentId = kDefaultInstanceId;
     return StatusOk;
 }
 
 Status CMoxModuleFolder::FindFolder(std::string& path) const {
-    if (!folderPath_.empty()) {
-        path = IsFullPath(folderPath_) ? folderPath_ : ProgramFolder() + folderPath_;
+    if (!m_folderPath.empty()) {
+        path = IsFullPath(m_folderPath) ? m_folderPath : ProgramFolder() + m_folderPath;
         return HasMatches(path) ? StatusOk : StatusNoMatchingFile;
     }
-    if (searchProgramFolder_) {
-        path = ProgramFolder() + subfolder_;
+    if (m_searchProgramFolder) {
+        path = ProgramFolder() + m_subfolder;
         if (HasMatches(path))
             return StatusOk;
     }
-    path = PathIn(WindowsFolder(), subfolder_);
+    path = PathIn(WindowsFolder(), m_subfolder);
     return HasMatches(path) ? StatusOk : StatusNoFolder;
 }
 
@@ -102,7 +102,7 @@ Status CMoxModuleFolder::AddModule(const std::string& fileName, int* id, const c
 
     if (id)
         *id = module->GetId();
-    modules_.push_back(std::move(module));
+    m_modules.push_back(std::move(module));
     return StatusOk;
 }
 
@@ -127,30 +127,30 @@ void CMoxModuleFolder::RemoveModule(int id) {
     const int index = IndexOfId(id);
     if (index == kNone)
         return;
-    const auto place = modules_.begin() + (index - 1);
+    const auto place = m_modules.begin() + (index - 1);
     Forget(**place);
-    modules_.erase(place);
+    m_modules.erase(place);
 }
 
 void CMoxModuleFolder::DeleteAll() {
-    for (const auto& module : modules_)
+    for (const auto& module : m_modules)
         Forget(*module);
-    modules_.clear();
+    m_modules.clear();
 }
 
 void CMoxModuleFolder::Sort() {
-    std::ranges::stable_sort(modules_, [](const auto& a, const auto& b) {
+    std::ranges::stable_sort(m_modules, [](const auto& a, const auto& b) {
         return _stricmp(a->GetName().c_str(), b->GetName().c_str()) < 0;
     });
 }
 
 CMoxModule* CMoxModuleFolder::GetAt(int index) const {
-    return index >= 1 && index <= std::ssize(modules_) ? modules_[index - 1].get() : nullptr;
+    return index >= 1 && index <= std::ssize(m_modules) ? m_modules[index - 1].get() : nullptr;
 }
 
 int CMoxModuleFolder::IndexOfId(int id) const {
-    const auto found = std::ranges::find(modules_, id, &CMoxModule::GetId);
-    return found == modules_.end() ? kNone : static_cast<int>(found - modules_.begin()) + 1;
+    const auto found = std::ranges::find(m_modules, id, &CMoxModule::GetId);
+    return found == m_modules.end() ? kNone : static_cast<int>(found - m_modules.begin()) + 1;
 }
 
 int CMoxModuleFolder::GetIdAt(int index) const {
@@ -165,7 +165,7 @@ std::string CMoxModuleFolder::GetName(int index) const {
 
 HINSTANCE CMoxModuleFolder::GetInstance(int id) const {
     if (id == kDefaultInstanceId)
-        return defaultInstance_;
+        return m_defaultInstance;
     const CMoxModule* module = FindById(id);
     return module ? module->GetInstance() : nullptr;
 }
@@ -174,30 +174,30 @@ Status CMoxModuleFolder::Select(int id) {
     CMoxModule* module = FindById(id);
     if (!module)
         return StatusUnsupported;
-    current_ = module;
-    currentId_ = id;
+    m_current = module;
+    m_currentId = id;
     module->MakeCurrent();
     return StatusOk;
 }
 
 void CMoxModuleFolder::SelectDefault() {
-    currentId_ = kDefaultInstanceId;
-    SetCurrentResModule(defaultInstance_);
+    m_currentId = kDefaultInstanceId;
+    SetCurrentResModule(m_defaultInstance);
 }
 
 int CMoxModuleFolder::GetIdInUse() const {
-    const auto found = std::ranges::find(modules_, CurrentResModule(), &CMoxModule::GetInstance);
-    return found == modules_.end() ? kDefaultInstanceId : (*found)->GetId();
+    const auto found = std::ranges::find(m_modules, CurrentResModule(), &CMoxModule::GetInstance);
+    return found == m_modules.end() ? kDefaultInstanceId : (*found)->GetId();
 }
 
 HINSTANCE CMoxModuleFolder::GetCurrentInstance() const {
-    return current_ ? current_->GetInstance() : nullptr;
+    return m_current ? m_current->GetInstance() : nullptr;
 }
 
 // With its final backslash.
 std::string CMoxModuleFolder::ProgramFolder() const {
     PathBuffer buffer{};
-    GetModuleFileNameA(defaultInstance_, buffer.data(), MAX_PATH);
+    GetModuleFileNameA(m_defaultInstance, buffer.data(), MAX_PATH);
     const std::string path = buffer.data();
     return path.substr(0, path.find_last_of("\\:") + 1);
 }
@@ -212,7 +212,7 @@ Status CMoxModuleFolder::ChooseFolder(const char* folder, std::string& path) con
 std::vector<std::string> CMoxModuleFolder::MatchingFiles(const std::string& folder) const {
     WIN32_FIND_DATAA file{};
     const UniqueSearch search{
-        NullIfInvalid(FindFirstFileA(PathIn(folder, pattern_).c_str(), &file))};
+        NullIfInvalid(FindFirstFileA(PathIn(folder, m_pattern).c_str(), &file))};
     std::vector<std::string> names;
     for (bool found = search != nullptr; found; found = FindNextFileA(search.get(), &file))
         names.emplace_back(file.cFileName);
@@ -220,10 +220,10 @@ std::vector<std::string> CMoxModuleFolder::MatchingFiles(const std::string& fold
 }
 
 void CMoxModuleFolder::Forget(const CMoxModule& module) {
-    if (current_ == &module) {
-        current_ = nullptr;
-        currentId_ = kDefaultInstanceId;
+    if (m_current == &module) {
+        m_current = nullptr;
+        m_currentId = kDefaultInstanceId;
     }
     if (CurrentResModule() == module.GetInstance())
-        SetCurrentResModule(defaultInstance_);
+        SetCurrentResModule(m_defaultInstance);
 }

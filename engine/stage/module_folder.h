@@ -26,11 +26,11 @@ public:
     // Checks that the folder can be found. It loads nothing.
     Status Init();
 
-    void SetPattern(std::string pattern) { pattern_ = std::move(pattern); }
-    void SetSubfolder(std::string subfolder) { subfolder_ = std::move(subfolder); }
-    void SetFolderPath(std::string path) { folderPath_ = std::move(path); }
-    const std::string& GetSubfolder() const { return subfolder_; }
-    const std::string& GetFolderPath() const { return folderPath_; }
+    void SetPattern(std::string pattern) { m_pattern = std::move(pattern); }
+    void SetSubfolder(std::string subfolder) { m_subfolder = std::move(subfolder); }
+    void SetFolderPath(std::string path) { m_folderPath = std::move(path); }
+    const std::string& GetSubfolder() const { return m_subfolder; }
+    const std::string& GetFolderPath() const { return m_folderPath; }
 
     virtual Status FindFolder(std::string& path) const;
     virtual bool HasMatches(const std::string& folder) const;
@@ -52,7 +52,7 @@ public:
     virtual void Sort();
 
     // Indices count from 1. What is absent gives null, an empty name or kNone.
-    virtual int Count() const { return static_cast<int>(modules_.size()); }
+    virtual int Count() const { return static_cast<int>(m_modules.size()); }
     virtual CMoxModule* GetAt(int index) const;
     virtual CMoxModule* FindById(int id) const { return GetAt(IndexOfId(id)); }
     virtual int IndexOfId(int id) const;
@@ -63,7 +63,7 @@ public:
 
     Status Select(int id) override;
     virtual void SelectDefault();
-    virtual int GetCurrentId() const { return currentId_; }
+    virtual int GetCurrentId() const { return m_currentId; }
 
     // The id of the module whose resources are current. It differs from GetCurrentId once a
     // selector has gone back to the module before.
@@ -78,13 +78,13 @@ private:
     std::vector<std::string> MatchingFiles(const std::string& folder) const;
     void Forget(const CMoxModule& module);
 
-    HINSTANCE defaultInstance_;
-    std::string pattern_;
-    std::string folderPath_;
-    std::string subfolder_;
-    bool searchProgramFolder_ = true;
+    HINSTANCE m_defaultInstance;
+    std::string m_pattern;
+    std::string m_folderPath;
+    std::string m_subfolder;
+    bool m_searchProgramFolder = true;
 
-    std::vector<std::unique_ptr<CMoxModule>> modules_;
-    CMoxModule* current_ = nullptr;
-    int currentId_ = kNone;
+    std::vector<std::unique_ptr<CMoxModule>> m_modules;
+    CMoxModule* m_current = nullptr;
+    int m_currentId = kNone;
 };

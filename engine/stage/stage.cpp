@@ -23,39 +23,39 @@ CMoxStage::~CMoxStage() = default;
 
 std::int16_t CMoxStage::SetOption(StageOption option, std::int16_t value) {
     const auto index = static_cast<std::size_t>(option);
-    return index < options_.size() ? std::exchange(options_[index], value) : 0;
+    return index < m_options.size() ? std::exchange(m_options[index], value) : 0;
 }
 
 Status CMoxStage::CreateSoundManager(int first, int second) {
-    if (ownSoundManager_)
+    if (m_ownSoundManager)
         return StatusUnsupported;
-    ownSoundManager_ = std::make_unique<CMoxSoundManager>(kSoundBitsPerSample, kSoundSampleRate,
-                                                          kSoundChannelsPerFrame);
-    if (const Status status = ownSoundManager_->Init(first, second, GetModuleFolder());
+    m_ownSoundManager = std::make_unique<CMoxSoundManager>(kSoundBitsPerSample, kSoundSampleRate,
+                                                           kSoundChannelsPerFrame);
+    if (const Status status = m_ownSoundManager->Init(first, second, GetModuleFolder());
         Failed(status))
         return status;
-    SetSoundManager(ownSoundManager_.get());
+    SetSoundManager(m_ownSoundManager.get());
     return StatusOk;
 }
 
 Status CMoxStage::CreateCelCache() {
-    if (ownCelCache_)
+    if (m_ownCelCache)
         return StatusUnsupported;
-    ownCelCache_ = std::make_unique<CMoxCelCache>();
-    if (const Status status = ownCelCache_->Init(this); Failed(status))
+    m_ownCelCache = std::make_unique<CMoxCelCache>();
+    if (const Status status = m_ownCelCache->Init(this); Failed(status))
         return status;
-    SetCelCache(ownCelCache_.get());
+    SetCelCache(m_ownCelCache.get());
     return StatusOk;
 }
 
 Status CMoxStage::CreateUnpacker() {
-    if (ownUnpacker_)
+    if (m_ownUnpacker)
         return StatusUnsupported;
     auto unpacker = std::make_unique<CMoxLzssUnpacker>();
     if (const Status status = unpacker->Init(); Failed(status))
         return status;
-    ownUnpacker_ = std::move(unpacker);
-    SetUnpacker(ownUnpacker_.get());
+    m_ownUnpacker = std::move(unpacker);
+    SetUnpacker(m_ownUnpacker.get());
     return StatusOk;
 }
 
@@ -81,28 +81,28 @@ Status CMoxStage::CreateBackdrop(const BackdropRecord& record, CanvasFlags flags
 }
 
 int CMoxStage::RegisterWithBackdrop(CMoxSprite& sprite) {
-    return settings_.backdrop ? settings_.backdrop->RegisterSprite(sprite) : 0;
+    return m_settings.backdrop ? m_settings.backdrop->RegisterSprite(sprite) : 0;
 }
 
 void CMoxStage::UnregisterFromBackdrop(int id, CMoxSprite& /*sprite*/) {
-    if (settings_.backdrop)
-        settings_.backdrop->UnregisterSprite(id);
+    if (m_settings.backdrop)
+        m_settings.backdrop->UnregisterSprite(id);
 }
 
 void CMoxStage::SetModuleFolder(CMoxModuleFolder* folder) {
-    settings_.moduleFolder = folder;
-    if (ownSoundManager_)
-        ownSoundManager_->SetResourceContext(folder);
+    m_settings.moduleFolder = folder;
+    if (m_ownSoundManager)
+        m_ownSoundManager->SetResourceContext(folder);
 }
 
 bool CMoxStage::IsSet(StageOption option) const {
-    return options_[static_cast<std::size_t>(option)] != 0;
+    return m_options[static_cast<std::size_t>(option)] != 0;
 }
 
 void CMoxStage::ReplaceBackdrop(std::unique_ptr<CMoxBackdropBase> backdrop) {
     // RestoreState must not bring the deleted one back.
-    if (ownBackdrop_ && saved_.backdrop == ownBackdrop_.get())
-        saved_.backdrop = backdrop.get();
-    ownBackdrop_ = std::move(backdrop);
-    SetBackdrop(ownBackdrop_.get());
+    if (m_ownBackdrop && m_saved.backdrop == m_ownBackdrop.get())
+        m_saved.backdrop = backdrop.get();
+    m_ownBackdrop = std::move(backdrop);
+    SetBackdrop(m_ownBackdrop.get());
 }

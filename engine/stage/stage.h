@@ -48,9 +48,9 @@ public:
 
     // These cover all that the setters store, except the options and the transparent index. Until
     // the first save, the saved state is that of a new stage.
-    virtual void SaveState() { saved_ = settings_; }
-    virtual void SaveStateAgain() { saved_ = settings_; }
-    virtual void RestoreState() { settings_ = saved_; }
+    virtual void SaveState() { m_saved = m_settings; }
+    virtual void SaveStateAgain() { m_saved = m_settings; }
+    virtual void RestoreState() { m_settings = m_saved; }
 
     // Returns the previous value; 0 for an option that does not exist.
     virtual std::int16_t SetOption(StageOption option, std::int16_t value);
@@ -114,41 +114,43 @@ public:
 
     // A sound manager that the stage has made reads its sounds through the folder too.
     virtual void SetModuleFolder(CMoxModuleFolder* folder);
-    virtual CMoxModuleFolder* GetModuleFolder() const { return settings_.moduleFolder; }
+    virtual CMoxModuleFolder* GetModuleFolder() const { return m_settings.moduleFolder; }
 
-    virtual void SetSoundManager(CMoxSoundManager* manager) { settings_.soundManager = manager; }
-    virtual CMoxSoundManager* GetSoundManager() const { return settings_.soundManager; }
-    virtual void SetCelCache(CMoxCelCache* cache) { settings_.celCache = cache; }
-    virtual CMoxCelCache* GetCelCache() const { return settings_.celCache; }
-    virtual void SetUnpacker(CMoxUnpacker* unpacker) { settings_.unpacker = unpacker; }
-    CMoxUnpacker* GetUnpacker() const override { return settings_.unpacker; }
-    virtual void SetPalette(CMoxPalette* palette) { settings_.palette = palette; }
-    CMoxPalette* GetPalette() const override { return settings_.palette; }
-    virtual void SetLayerList(CMoxLayerList* list) { settings_.layerList = list; }
-    virtual CMoxLayerList* GetLayerList() const { return settings_.layerList; }
-    virtual void SetBackdrop(CMoxBackdropBase* backdrop) { settings_.backdrop = backdrop; }
-    virtual CMoxBackdropBase* GetBackdrop() const { return settings_.backdrop; }
-    virtual void SetBackdropSource(CMoxCanvas* source) { settings_.backdropSource = source; }
-    virtual CMoxCanvas* GetBackdropSource() const { return settings_.backdropSource; }
+    virtual void SetSoundManager(CMoxSoundManager* manager) { m_settings.soundManager = manager; }
+    virtual CMoxSoundManager* GetSoundManager() const { return m_settings.soundManager; }
+    virtual void SetCelCache(CMoxCelCache* cache) { m_settings.celCache = cache; }
+    virtual CMoxCelCache* GetCelCache() const { return m_settings.celCache; }
+    virtual void SetUnpacker(CMoxUnpacker* unpacker) { m_settings.unpacker = unpacker; }
+    CMoxUnpacker* GetUnpacker() const override { return m_settings.unpacker; }
+    virtual void SetPalette(CMoxPalette* palette) { m_settings.palette = palette; }
+    CMoxPalette* GetPalette() const override { return m_settings.palette; }
+    virtual void SetLayerList(CMoxLayerList* list) { m_settings.layerList = list; }
+    virtual CMoxLayerList* GetLayerList() const { return m_settings.layerList; }
+    virtual void SetBackdrop(CMoxBackdropBase* backdrop) { m_settings.backdrop = backdrop; }
+    virtual CMoxBackdropBase* GetBackdrop() const { return m_settings.backdrop; }
+    virtual void SetBackdropSource(CMoxCanvas* source) { m_settings.backdropSource = source; }
+    virtual CMoxCanvas* GetBackdropSource() const { return m_settings.backdropSource; }
 
-    virtual void SetBounds(const RECT& bounds) { settings_.bounds = bounds; }
-    virtual const RECT& GetBounds() const { return settings_.bounds; }
-    virtual void SetDisplayFormat(const DisplayFormat& format) { settings_.displayFormat = format; }
-    int GetBitsPerPixel() const override { return settings_.displayFormat.bitsPerPixel; }
-    virtual void SetDrawMode(const DrawMode& mode) { settings_.drawMode = mode; }
-    virtual DrawMode GetDrawMode() const { return settings_.drawMode; }
-    virtual void SetTransparentIndex(std::uint8_t index) { transparentIndex_ = index; }
-    std::uint8_t GetTransparentIndex() const override { return transparentIndex_; }
-    virtual void SetUserValue(int value) { settings_.userValue = value; }
-    virtual int GetUserValue() const { return settings_.userValue; }
+    virtual void SetBounds(const RECT& bounds) { m_settings.bounds = bounds; }
+    virtual const RECT& GetBounds() const { return m_settings.bounds; }
+    virtual void SetDisplayFormat(const DisplayFormat& format) {
+        m_settings.displayFormat = format;
+    }
+    int GetBitsPerPixel() const override { return m_settings.displayFormat.bitsPerPixel; }
+    virtual void SetDrawMode(const DrawMode& mode) { m_settings.drawMode = mode; }
+    virtual DrawMode GetDrawMode() const { return m_settings.drawMode; }
+    virtual void SetTransparentIndex(std::uint8_t index) { m_transparentIndex = index; }
+    std::uint8_t GetTransparentIndex() const override { return m_transparentIndex; }
+    virtual void SetUserValue(int value) { m_settings.userValue = value; }
+    virtual int GetUserValue() const { return m_settings.userValue; }
 
-    virtual void SetShareCels(bool share) { settings_.shareCels = share; }
-    virtual void SetDirtyMode(DirtyMode mode) { settings_.dirtyMode = mode; }
+    virtual void SetShareCels(bool share) { m_settings.shareCels = share; }
+    virtual void SetDirtyMode(DirtyMode mode) { m_settings.dirtyMode = mode; }
 
     // Each counts only while its option is set.
-    virtual void SetFixedCelList(CMoxCelList* list) { settings_.fixedCelList = list; }
-    virtual void SetForcedCelKind(CelKind kind) { settings_.forcedCelKind = kind; }
-    virtual void SetForcedSpriteKind(SpriteKind kind) { settings_.forcedSpriteKind = kind; }
+    virtual void SetFixedCelList(CMoxCelList* list) { m_settings.fixedCelList = list; }
+    virtual void SetForcedCelKind(CelKind kind) { m_settings.forcedCelKind = kind; }
+    virtual void SetForcedSpriteKind(SpriteKind kind) { m_settings.forcedSpriteKind = kind; }
 
 private:
     struct Settings {
@@ -173,7 +175,7 @@ private:
     };
 
     bool IsSet(StageOption option) const;
-    bool SharesCels() const { return settings_.shareCels && settings_.celCache; }
+    bool SharesCels() const { return m_settings.shareCels && m_settings.celCache; }
     bool UsesFixedCelList() const { return !SharesCels() && IsSet(StageOption::UseFixedCelList); }
     void ReplaceBackdrop(std::unique_ptr<CMoxBackdropBase> backdrop);
 
@@ -181,13 +183,13 @@ private:
     Status CreateSpriteOn(SpriteKind kind, std::unique_ptr<CMoxCelList> list,
                           const SpriteInit& init, std::unique_ptr<CMoxSprite>& sprite);
 
-    Settings settings_;
-    Settings saved_;
-    std::array<std::int16_t, 5> options_{};
-    std::uint8_t transparentIndex_ = 255;
+    Settings m_settings;
+    Settings m_saved;
+    std::array<std::int16_t, 5> m_options{};
+    std::uint8_t m_transparentIndex = 255;
 
-    std::unique_ptr<CMoxSoundManager> ownSoundManager_;
-    std::unique_ptr<CMoxBackdropBase> ownBackdrop_;
-    std::unique_ptr<CMoxUnpacker> ownUnpacker_;
-    std::unique_ptr<CMoxCelCache> ownCelCache_;
+    std::unique_ptr<CMoxSoundManager> m_ownSoundManager;
+    std::unique_ptr<CMoxBackdropBase> m_ownBackdrop;
+    std::unique_ptr<CMoxUnpacker> m_ownUnpacker;
+    std::unique_ptr<CMoxCelCache> m_ownCelCache;
 };

@@ -105,7 +105,7 @@ std::unique_ptr<CMoxCastMember> CMoxStage::CreateObject(const ObjectTemplate& re
 
 std::unique_ptr<CMoxGraphic> CMoxStage::CreateImage(const CelDescriptor& descriptor,
                                                     const DrawMode* mode, int id) {
-    const DrawMode& chosen = mode ? *mode : settings_.drawMode;
+    const DrawMode& chosen = mode ? *mode : m_settings.drawMode;
     constexpr auto init = &CMoxPackedDibCel::InitFromDescriptor;
     switch (descriptor.kind) {
     case CelKind::PackedDib:
@@ -120,8 +120,8 @@ std::unique_ptr<CMoxGraphic> CMoxStage::CreateImage(const CelDescriptor& descrip
 std::unique_ptr<CMoxGraphic> CMoxStage::CreateImageByKind(const ImageRecord& record,
                                                           Point registration,
                                                           const DrawMode* mode) {
-    const CelKind kind = IsSet(StageOption::ForceCelKind) ? settings_.forcedCelKind : record.kind;
-    return LoadImageOfKind(kind, record.id, registration, mode ? *mode : settings_.drawMode, this);
+    const CelKind kind = IsSet(StageOption::ForceCelKind) ? m_settings.forcedCelKind : record.kind;
+    return LoadImageOfKind(kind, record.id, registration, mode ? *mode : m_settings.drawMode, this);
 }
 
 std::unique_ptr<CMoxGraphic> CMoxStage::LoadCelDescriptor(int id, int module,
@@ -157,7 +157,7 @@ std::unique_ptr<CMoxCelList> CMoxStage::CreateCelListById(int id) {
 
 Status CMoxStage::CreateCelList(int id, const CelListRecord* record,
                                 std::unique_ptr<CMoxCelList>& list) {
-    const DrawMode& mode = settings_.drawMode;
+    const DrawMode& mode = m_settings.drawMode;
     return record ? Make<CMoxCelList>(list, &CMoxCelList::LoadFromRecord, *record, mode, *this)
                   : Make<CMoxCelList>(list, &CMoxCelList::LoadFromResource, id, mode, *this);
 }
@@ -204,7 +204,7 @@ Status CMoxStage::CreateSprite(SpriteKind kind, CMoxCelList* list, const SpriteI
         break;
     }
     if (sprite)
-        sprite->SetDirtyMode(settings_.dirtyMode);
+        sprite->SetDirtyMode(m_settings.dirtyMode);
     return status;
 }
 
@@ -223,13 +223,13 @@ std::unique_ptr<CMoxSprite> CMoxStage::CreateSpriteFromResource(int id) {
             return nullptr;
     }
 
-    const SpriteInit init{.position = settings_.spriteDefaults.position,
+    const SpriteInit init{.position = m_settings.spriteDefaults.position,
                           .moveInterval = record.moveInterval,
                           .frameInterval = record.frameInterval,
                           .parameter = record.parameter,
                           .playMode = record.playMode};
     const SpriteKind kind =
-        IsSet(StageOption::ForceSpriteKind) ? settings_.forcedSpriteKind : record.kind;
+        IsSet(StageOption::ForceSpriteKind) ? m_settings.forcedSpriteKind : record.kind;
     std::unique_ptr<CMoxSprite> sprite;
     std::ignore = CreateSpriteOn(kind, std::move(list), init, sprite);
     return sprite;
@@ -255,15 +255,15 @@ Status CMoxStage::CreateSpriteFromCelList(SpriteKind kind, int id, const CelList
         if (Failed(status))
             return status;
     }
-    return CreateSpriteOn(kind, std::move(list), settings_.spriteDefaults, sprite);
+    return CreateSpriteOn(kind, std::move(list), m_settings.spriteDefaults, sprite);
 }
 
 Status CMoxStage::CreateSpriteFromCel(SpriteKind kind, std::unique_ptr<CMoxGraphic> image,
                                       std::unique_ptr<CMoxSprite>& sprite) {
     auto list = std::make_unique<CMoxCelList>();
-    list->Init(*this, &settings_.drawMode);
+    list->Init(*this, &m_settings.drawMode);
     list->AddLast(std::move(image));
-    return CreateSpriteOn(kind, std::move(list), settings_.spriteDefaults, sprite);
+    return CreateSpriteOn(kind, std::move(list), m_settings.spriteDefaults, sprite);
 }
 
 Status CMoxStage::CreateSpriteFromCelEx(SpriteKind kind, std::unique_ptr<CMoxGraphic> image,
@@ -272,15 +272,15 @@ Status CMoxStage::CreateSpriteFromCelEx(SpriteKind kind, std::unique_ptr<CMoxGra
     if (!image)
         return StatusUnsupported;
     auto list = std::make_unique<CMoxCelList>();
-    list->Setup(CelKind{}, settings_.drawMode, *this);
+    list->Setup(CelKind{}, m_settings.drawMode, *this);
     list->AddLast(std::move(image));
     list->SetLoadedFlag(loadedFlag);
-    return CreateSpriteOn(kind, std::move(list), settings_.spriteDefaults, sprite);
+    return CreateSpriteOn(kind, std::move(list), m_settings.spriteDefaults, sprite);
 }
 
 Status CMoxStage::CreateSpriteOn(SpriteKind kind, std::unique_ptr<CMoxCelList> list,
                                  const SpriteInit& init, std::unique_ptr<CMoxSprite>& sprite) {
-    CMoxCelList* frames = list ? list.get() : settings_.fixedCelList;
+    CMoxCelList* frames = list ? list.get() : m_settings.fixedCelList;
     if (const Status status = CreateSprite(kind, frames, &init, sprite); Failed(status))
         return status;
     sprite->SetOwnsCelList(std::move(list));

@@ -36,11 +36,11 @@ void CopyCanvas(CMoxCanvas& source, CMoxCanvas& target, const RECT& rect) {
 Status CMoxDissolveTransition::SetupDissolve(const TransitionSetup& setup, int steps,
                                              CMoxCanvas* workCanvas, int horizontalDivisor,
                                              int verticalDivisor) {
-    work_ = nullptr;
-    ownWork_.reset();
+    m_work = nullptr;
+    m_ownWork.reset();
     if (const Status status = Setup(setup); Failed(status))
         return status;
-    steps_ = std::max(steps, 1);
+    m_steps = std::max(steps, 1);
 
     const RECT rect = GetRect();
     RECT cells{};
@@ -52,23 +52,23 @@ Status CMoxDissolveTransition::SetupDissolve(const TransitionSetup& setup, int s
     if (!workCanvas) {
         if (!setup.stage)
             return StatusUnsupported;
-        if (const Status status = setup.stage->CreateDefaultCanvas(rect, ownWork_); Failed(status))
+        if (const Status status = setup.stage->CreateDefaultCanvas(rect, m_ownWork); Failed(status))
             return status;
     }
-    work_ = workCanvas ? workCanvas : ownWork_.get();
+    m_work = workCanvas ? workCanvas : m_ownWork.get();
     return StatusOk;
 }
 
 bool CMoxDissolveTransition::Run(CMoxCanvas& target) {
-    if (!work_ || !Source())
+    if (!m_work || !Source())
         return true;
     const RECT rect = GetRect();
-    CopyCanvas(target, *work_, rect);
+    CopyCanvas(target, *m_work, rect);
 
-    const std::int64_t pixelsPerStep = remaining_ / steps_ + 1;
-    for (DissolveStep(pixelsPerStep); remaining_ > 0; DissolveStep(pixelsPerStep)) {
+    const std::int64_t pixelsPerStep = m_remaining / m_steps + 1;
+    for (DissolveStep(pixelsPerStep); m_remaining > 0; DissolveStep(pixelsPerStep)) {
         MixIntoWork();
-        CopyCanvas(*work_, target, rect);
+        CopyCanvas(*m_work, target, rect);
         WaitMilliseconds(Interval());
     }
     CopyCanvas(*Source(), target, rect);
@@ -76,8 +76,8 @@ bool CMoxDissolveTransition::Run(CMoxCanvas& target) {
 }
 
 Status CMoxDissolveTransition::Prepare(const RECT& cells) {
-    remaining_ = 0;
-    cells_ = RectAt({}, RectSize(cells));
+    m_remaining = 0;
+    m_cells = RectAt({}, RectSize(cells));
     const int widthBits = BitsFor(std::max(RectWidth(cells), kNarrowestMask));
     const int heightBits = BitsFor(RectHeight(cells));
     const int bits = widthBits + heightBits;
@@ -87,22 +87,22 @@ Status CMoxDissolveTransition::Prepare(const RECT& cells) {
         return status;
 
     // The register never takes the value 0.
-    register_ = ShiftRegister{bits};
-    remaining_ = (std::int64_t{1} << bits) - 1;
+    m_register = ShiftRegister{bits};
+    m_remaining = (std::int64_t{1} << bits) - 1;
     return StatusOk;
 }
 
 void CMoxDissolveTransition::DissolveStep(std::int64_t count) {
-    count = std::min(std::max<std::int64_t>(count, 1), remaining_);
-    remaining_ -= count;
-    if (remaining_ == 0)
+    count = std::min(std::max<std::int64_t>(count, 1), m_remaining);
+    m_remaining -= count;
+    if (m_remaining == 0)
         return;
     for (; count > 0; --count) {
-        const std::uint32_t bit = register_.Value();
-        maskBits_[bit / CHAR_BIT] &= ~(1 << bit % CHAR_BIT);
-        register_.Shift();
+        const std::uint32_t bit = m_register.Value();
+        m_maskBits[bit / CHAR_BIT] &= ~(1 << bit % CHAR_BIT);
+        m_register.Shift();
     }
-    SetBitmapBits(mask_->GetBitmap(), maskBytes_, maskBits_.get());
+    SetBitmapBits(m_mask->GetBitmap(), m_maskBytes, m_maskBits.get());
 }
 
 Status CMoxDissolveTransition::CreateMask(SIZE size) {
@@ -115,9 +115,9 @@ Status CMoxDissolveTransition::CreateMask(SIZE size) {
     LockedBlock bits = GlobalAllocLocked(bytes);
     if (!bits || GetBitmapBits(mask->GetBitmap(), bytes, bits.get()) != bytes)
         return StatusNoMemory;
-    mask_ = std::move(mask);
-    maskBits_ = std::move(bits);
-    maskBytes_ = bytes;
+    m_mask = std::move(mask);
+    m_maskBits = std::move(bits);
+    m_maskBytes = bytes;
     return StatusOk;
 }
 
@@ -125,10 +125,10 @@ Status CMoxDissolveTransition::CreateMask(SIZE size) {
 // black.
 void CMoxDissolveTransition::MixIntoWork() {
     const RECT rect = GetRect();
-    const DrawingScope drawing{*work_};
+    const DrawingScope drawing{*m_work};
     const TextColorScope zeroBits{drawing.DC(), kBlack};
     const BkColorScope oneBits{drawing.DC(), kWhite};
     CopyWith(SRCINVERT, *Source(), rect, rect);
-    CopyWith(SRCAND, *mask_, cells_, rect);
+    CopyWith(SRCAND, *m_mask, m_cells, rect);
     CopyWith(SRCINVERT, *Source(), rect, rect);
 }

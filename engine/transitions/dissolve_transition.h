@@ -25,20 +25,20 @@ public:
     // Turns that many more pixels of the mask black, unless they are the last.
     virtual void DissolveStep(std::int64_t count);
 
-    std::int64_t RemainingPixels() const { return remaining_; }
+    std::int64_t RemainingPixels() const { return m_remaining; }
 
 private:
     Status CreateMask(SIZE size);
     void MixIntoWork();
 
-    int steps_ = 1;
-    CMoxCanvas* work_ = nullptr;
-    std::unique_ptr<CMoxCanvas> ownWork_;
+    int m_steps = 1;
+    CMoxCanvas* m_work = nullptr;
+    std::unique_ptr<CMoxCanvas> m_ownWork;
 
-    RECT cells_{};
-    std::unique_ptr<CMoxMaskCanvas> mask_;
-    LockedBlock maskBits_;
-    LONG maskBytes_ = 0;
-    ShiftRegister register_;
-    std::int64_t remaining_ = 0;
+    RECT m_cells{};
+    std::unique_ptr<CMoxMaskCanvas> m_mask;
+    LockedBlock m_maskBits;
+    LONG m_maskBytes = 0;
+    ShiftRegister m_register;
+    std::int64_t m_remaining = 0;
 };

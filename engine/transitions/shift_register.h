@@ -10,10 +10,10 @@ public:
     static constexpr int kMinBits = 2;
     static constexpr int kMaxBits = 32;
 
-    constexpr explicit ShiftRegister(int bits = kMinBits) : taps_(kTaps[bits - kMinBits]) {}
+    constexpr explicit ShiftRegister(int bits = kMinBits) : m_taps(kTaps[bits - kMinBits]) {}
 
-    constexpr std::uint32_t Value() const { return value_; }
-    constexpr void Shift() { value_ = (value_ >> 1) ^ (value_ & 1 ? taps_ : 0); }
+    constexpr std::uint32_t Value() const { return m_value; }
+    constexpr void Shift() { m_value = (m_value >> 1) ^ (m_value & 1 ? m_taps : 0); }
 
 private:
     static constexpr std::array<std::uint32_t, kMaxBits - kMinBits + 1> kTaps{
@@ -23,6 +23,6 @@ private:
         0x3880000, 0x7200000, 0x9000000, 0x14000000, 0x32800000, 0x48000000, 0xA3000000,
     };
 
-    std::uint32_t taps_;
-    std::uint32_t value_ = 1;
+    std::uint32_t m_taps;
+    std::uint32_t m_value = 1;
 };

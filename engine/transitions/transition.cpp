@@ -28,12 +28,12 @@ Status CMoxTransition::Setup(const TransitionSetup& setup) {
         status = SetUpSound(setup);
     if (Failed(status))
         ReleaseSource();
-    interval_ = setup.interval;
+    m_interval = setup.interval;
     return status;
 }
 
 bool CMoxTransition::IsDue() const {
-    return HasElapsed(lastStep_, interval_);
+    return HasElapsed(m_lastStep, m_interval);
 }
 
 bool CMoxTransition::Advance() {
@@ -47,47 +47,47 @@ bool CMoxTransition::AdvanceAndDraw(CMoxCanvas& target) {
 }
 
 bool CMoxTransition::Draw(CMoxCanvas& target) {
-    Reveal(rect_, target);
+    Reveal(m_rect, target);
     return true;
 }
 
 bool CMoxTransition::PlaySoundStep() {
-    if (!soundManager_)
+    if (!m_soundManager)
         return false;
-    const int maxPlays = timing_ ? timing_->maxPlays : 1;
-    if (maxPlays > 0 && plays_ >= maxPlays)
+    const int maxPlays = m_timing ? m_timing->maxPlays : 1;
+    if (maxPlays > 0 && m_plays >= maxPlays)
         return true;
-    if (timing_ && TimeDifference(Ticks(), nextSound_) < 0)
+    if (m_timing && TimeDifference(Ticks(), m_nextSound) < 0)
         return false;
 
-    soundManager_->Play(soundId_, /*moduleId=*/0, kAnyChannel, /*loud=*/false);
-    ++plays_;
-    if (timing_)
-        nextSound_ = RandomTimeAhead(timing_->secondRange);
+    m_soundManager->Play(m_soundId, /*moduleId=*/0, kAnyChannel, /*loud=*/false);
+    ++m_plays;
+    if (m_timing)
+        m_nextSound = RandomTimeAhead(m_timing->secondRange);
     return false;
 }
 
 void CMoxTransition::AddDirtyTo(RECT& rect) const {
-    if (!IsEmpty(dirty_))
-        rect = Union(rect, dirty_);
+    if (!IsEmpty(m_dirty))
+        rect = Union(rect, m_dirty);
 }
 
 void CMoxTransition::Reveal(const RECT& area, CMoxCanvas& target) const {
-    if (!source_ || IsEmpty(area))
+    if (!m_source || IsEmpty(area))
         return;
     const DrawingScope drawing{target};
-    source_->CopyToCurrentPort(area, area);
+    m_source->CopyToCurrentPort(area, area);
 }
 
 void CMoxTransition::StampStep() {
-    lastStep_ = Ticks();
+    m_lastStep = Ticks();
 }
 
 Status CMoxTransition::UseCanvas(const TransitionSetup& setup) {
     if (!setup.canvas)
         return StatusUnsupported;
-    source_ = setup.canvas;
-    rect_ = setup.rect.value_or(source_->GetRect());
+    m_source = setup.canvas;
+    m_rect = setup.rect.value_or(m_source->GetRect());
     return StatusOk;
 }
 
@@ -100,27 +100,27 @@ Status CMoxTransition::UseCel(const TransitionSetup& setup) {
 
     const RECT& bounds = setup.stage->GetBounds();
     const SIZE size = RectSize(cel->GetBounds());
-    rect_ = RectAt({PlaceOnAxis(setup.position.h, bounds.left, bounds.right, size.cx),
-                    PlaceOnAxis(setup.position.v, bounds.top, bounds.bottom, size.cy)},
-                   size);
+    m_rect = RectAt({PlaceOnAxis(setup.position.h, bounds.left, bounds.right, size.cx),
+                     PlaceOnAxis(setup.position.v, bounds.top, bounds.bottom, size.cy)},
+                    size);
 
     if (!setup.canvas) {
-        if (const Status status = setup.stage->CreateDefaultCanvas(rect_, ownSource_);
+        if (const Status status = setup.stage->CreateDefaultCanvas(m_rect, m_ownSource);
             Failed(status))
             return status;
     } else if (!setup.keepPosition) {
         const RECT home = setup.canvas->GetRect();
-        sourceHome_ = Point{home.top, home.left};
-        setup.canvas->MoveTo(rect_.left, rect_.top);
+        m_sourceHome = Point{home.top, home.left};
+        setup.canvas->MoveTo(m_rect.left, m_rect.top);
     }
-    source_ = setup.canvas ? setup.canvas : ownSource_.get();
-    cel->DrawInRect(rect_, source_);
+    m_source = setup.canvas ? setup.canvas : m_ownSource.get();
+    cel->DrawInRect(m_rect, m_source);
     return StatusOk;
 }
 
 Status CMoxTransition::SetUpSound(const TransitionSetup& setup) {
-    soundManager_ = nullptr;
-    timing_.reset();
+    m_soundManager = nullptr;
+    m_timing.reset();
     CMoxSoundManager* manager = setup.stage ? setup.stage->GetSoundManager() : nullptr;
     if (!manager || setup.soundId <= 0)
         return StatusOk;
@@ -131,20 +131,20 @@ Status CMoxTransition::SetUpSound(const TransitionSetup& setup) {
             LoadRecord(kResSoundTiming, setup.soundTimingId, ReadSoundTiming, timing);
         if (Failed(status))
             return status;
-        timing_ = timing;
-        nextSound_ = RandomTimeAhead(
+        m_timing = timing;
+        m_nextSound = RandomTimeAhead(
             timing.firstDelay == FirstDelay::FirstRange ? timing.firstRange : timing.secondRange);
     }
-    soundManager_ = manager;
-    soundId_ = setup.soundId;
-    plays_ = 0;
+    m_soundManager = manager;
+    m_soundId = setup.soundId;
+    m_plays = 0;
     return StatusOk;
 }
 
 void CMoxTransition::ReleaseSource() {
-    if (sourceHome_)
-        source_->MoveTo(sourceHome_->h, sourceHome_->v);
-    sourceHome_.reset();
-    source_ = nullptr;
-    ownSource_.reset();
+    if (m_sourceHome)
+        m_source->MoveTo(m_sourceHome->h, m_sourceHome->v);
+    m_sourceHome.reset();
+    m_source = nullptr;
+    m_ownSource.reset();
 }

@@ -52,19 +52,19 @@ public:
     // True once the sound has played as often as it may.
     virtual bool PlaySoundStep();
 
-    virtual RECT GetRect() const { return rect_; }
-    virtual RECT GetDirty() const { return dirty_; }
-    virtual void ResetDirty() { dirty_ = {}; }
+    virtual RECT GetRect() const { return m_rect; }
+    virtual RECT GetDirty() const { return m_dirty; }
+    virtual void ResetDirty() { m_dirty = {}; }
     virtual void AddDirtyTo(RECT& rect) const;
 
 protected:
     // Null until Setup has succeeded.
-    CMoxCanvas* Source() const { return source_; }
-    int Interval() const { return interval_; }
+    CMoxCanvas* Source() const { return m_source; }
+    int Interval() const { return m_interval; }
 
     // Copies a part of the new picture to the target.
     void Reveal(const RECT& area, CMoxCanvas& target) const;
-    void AddDirty(const RECT& area) { dirty_ = Union(dirty_, area); }
+    void AddDirty(const RECT& area) { m_dirty = Union(m_dirty, area); }
     void StampStep();
 
 private:
@@ -73,18 +73,18 @@ private:
     Status SetUpSound(const TransitionSetup& setup);
     void ReleaseSource();
 
-    RECT rect_{};
-    RECT dirty_{};
-    std::uint32_t lastStep_ = 0;
-    int interval_ = 0;
+    RECT m_rect{};
+    RECT m_dirty{};
+    std::uint32_t m_lastStep = 0;
+    int m_interval = 0;
 
-    CMoxCanvas* source_ = nullptr;
-    std::unique_ptr<CMoxCanvas> ownSource_;
-    std::optional<Point> sourceHome_;
+    CMoxCanvas* m_source = nullptr;
+    std::unique_ptr<CMoxCanvas> m_ownSource;
+    std::optional<Point> m_sourceHome;
 
-    CMoxSoundManager* soundManager_ = nullptr;
-    int soundId_ = 0;
-    std::optional<SoundTiming> timing_;
-    std::uint32_t nextSound_ = 0;
-    int plays_ = 0;
+    CMoxSoundManager* m_soundManager = nullptr;
+    int m_soundId = 0;
+    std::optional<SoundTiming> m_timing;
+    std::uint32_t m_nextSound = 0;
+    int m_plays = 0;
 };

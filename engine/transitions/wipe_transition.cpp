@@ -8,26 +8,26 @@ Status CMoxWipeTransition::SetupWipe(const TransitionSetup& setup, int step,
                                      WipeDirection direction) {
     if (const Status status = Setup(setup); Failed(status))
         return status;
-    step_ = std::max(step, 1);
-    direction_ = direction == WipeDirection::Random
-                     ? WipeDirection{RandomInRange(0, static_cast<int>(WipeDirection::Up))}
-                     : direction;
-    revealed_ = 0;
+    m_step = std::max(step, 1);
+    m_direction = direction == WipeDirection::Random
+                      ? WipeDirection{RandomInRange(0, static_cast<int>(WipeDirection::Up))}
+                      : direction;
+    m_revealed = 0;
     return StatusOk;
 }
 
 bool CMoxWipeTransition::WipeStep(CMoxCanvas& target) {
     Reveal(NextStrip(), target);
-    return revealed_ == Length();
+    return m_revealed == Length();
 }
 
 bool CMoxWipeTransition::WipeStepDirty() {
     AddDirty(NextStrip());
-    return revealed_ == Length();
+    return m_revealed == Length();
 }
 
 bool CMoxWipeTransition::WipeDrawClipped(const RECT* clip, CMoxCanvas& target) {
-    const RECT band = Band(0, revealed_);
+    const RECT band = Band(0, m_revealed);
     const RECT area = clip ? Intersection(band, *clip) : band;
     Reveal(area, target);
     return !IsEmpty(area);
@@ -35,7 +35,7 @@ bool CMoxWipeTransition::WipeDrawClipped(const RECT* clip, CMoxCanvas& target) {
 
 RECT CMoxWipeTransition::Band(int from, int to) const {
     const RECT rect = GetRect();
-    switch (direction_) {
+    switch (m_direction) {
     case WipeDirection::Right:
         return {rect.left + from, rect.top, rect.left + to, rect.bottom};
     case WipeDirection::Left:
@@ -50,7 +50,7 @@ RECT CMoxWipeTransition::Band(int from, int to) const {
 }
 
 int CMoxWipeTransition::Length() const {
-    switch (direction_) {
+    switch (m_direction) {
     case WipeDirection::Right:
     case WipeDirection::Left:
         return RectWidth(GetRect());
@@ -63,8 +63,8 @@ int CMoxWipeTransition::Length() const {
 }
 
 RECT CMoxWipeTransition::NextStrip() {
-    const int from = revealed_;
-    revealed_ += std::min(step_, Length() - from);
+    const int from = m_revealed;
+    m_revealed += std::min(m_step, Length() - from);
     StampStep();
-    return Band(from, revealed_);
+    return Band(from, m_revealed);
 }

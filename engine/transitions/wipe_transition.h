@@ -27,7 +27,7 @@ private:
     int Length() const;
     RECT NextStrip();
 
-    WipeDirection direction_ = WipeDirection::Right;
-    int step_ = 1;
-    int revealed_ = 0;
+    WipeDirection m_direction = WipeDirection::Right;
+    int m_step = 1;
+    int m_revealed = 0;
 };

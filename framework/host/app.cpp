@@ -6,13 +6,13 @@
 bool CMoxApp::InitInstance() {
     if (!CWinApp::InitInstance())
         return false;
-    media_.Init(AfxGetResourceHandle(), area_.size);
-    ticker_.Enable(true);
+    m_media.Init(AfxGetResourceHandle(), m_area.size);
+    m_ticker.Enable(true);
     return true;
 }
 
 int CMoxApp::ExitInstance() {
-    media_.Shutdown();
+    m_media.Shutdown();
     return CWinApp::ExitInstance();
 }
 

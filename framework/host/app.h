@@ -16,15 +16,15 @@ struct ApplicationArea {
 
 class CMoxApp : public CWinApp {
 public:
-    explicit CMoxApp(const ApplicationArea& area = {}) : area_(area) {}
+    explicit CMoxApp(const ApplicationArea& area = {}) : m_area(area) {}
 
     // Throws when the media cannot be set up.
     bool InitInstance() override;
     int ExitInstance() override;
 
-    const ApplicationArea& GetArea() const { return area_; }
-    CMoxMedia& GetMedia() { return media_; }
-    CmfxTicker& GetTicker() { return ticker_; }
+    const ApplicationArea& GetArea() const { return m_area; }
+    CMoxMedia& GetMedia() { return m_media; }
+    CmfxTicker& GetTicker() { return m_ticker; }
 
 protected:
     const MessageMap& GetMessageMap() const override;
@@ -32,9 +32,9 @@ protected:
     void OnAppExit();
 
 private:
-    CMoxMedia media_;
-    CmfxTicker ticker_;
-    ApplicationArea area_;
+    CMoxMedia m_media;
+    CmfxTicker m_ticker;
+    ApplicationArea m_area;
 };
 
 // Nothing in the framework works without its application object.

@@ -19,7 +19,7 @@ constexpr EmptyDialogTemplate kEmptyDialog;
 }  // namespace
 
 CMoxDialog::CMoxDialog(std::unique_ptr<CMoxPage> page, CWnd* parent)
-    : CDialog(kEmptyDialog.header, parent), page_(std::move(page)) {}
+    : CDialog(kEmptyDialog.header, parent), m_page(std::move(page)) {}
 
 const MessageMap& CMoxDialog::GetMessageMap() const {
     static const MessageMap map{
@@ -38,14 +38,14 @@ const MessageMap& CMoxDialog::GetMessageMap() const {
 bool CMoxDialog::OnInitDialog() {
     // Windows has given the dialog a caption, as it does every overlapped window.
     SetWindowLongA(Handle(), GWL_STYLE, 0);
-    const SIZE size = RectSize(page_->GetInfo().rect);
+    const SIZE size = RectSize(m_page->GetInfo().rect);
     SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     CenterWindow();
 
-    if (!pageWindow_.Create(size, *this))
+    if (!m_pageWindow.Create(size, *this))
         AfxThrowMemoryException();
-    ShowWindow(pageWindow_.Handle(), SW_SHOW);
-    pageWindow_.SetPage(page_.get());
+    ShowWindow(m_pageWindow.Handle(), SW_SHOW);
+    m_pageWindow.SetPage(m_page.get());
     return CDialog::OnInitDialog();
 }

@@ -21,6 +21,6 @@ private:
     void OnNo() { EndDialog(IDNO); }
 
     // The window goes first, so that the page is still there for its last broadcasts.
-    std::unique_ptr<CMoxPage> page_;
-    CMoxWindow pageWindow_{this};
+    std::unique_ptr<CMoxPage> m_page;
+    CMoxWindow m_pageWindow{this};
 };

@@ -17,13 +17,13 @@ public:
     bool AddPage(std::unique_ptr<CMoxPage> page);
     // Null when no page has the name.
     CMoxPage* FindPage(const std::string& name) const;
-    CMoxPage* GetHomePage() const { return homePage_; }
+    CMoxPage* GetHomePage() const { return m_homePage; }
 
     // The splash page shows while the data loads, and for at least its time.
     void SetSplashPage(std::unique_ptr<CMoxPage> page);
-    void SetSplashTime(int milliseconds) { splashTime_ = milliseconds; }
-    CMoxPage* GetSplashPage() const { return splashPage_.get(); }
-    int GetSplashTime() const { return splashTime_; }
+    void SetSplashTime(int milliseconds) { m_splashTime = milliseconds; }
+    CMoxPage* GetSplashPage() const { return m_splashPage.get(); }
+    int GetSplashTime() const { return m_splashTime; }
 
     void DeleteContents() override;
 
@@ -33,8 +33,8 @@ public:
     virtual void LoadCompleted() {}
 
 private:
-    CMoxPageMap pages_;
-    CMoxPage* homePage_ = nullptr;
-    std::unique_ptr<CMoxPage> splashPage_;
-    int splashTime_ = 0;
+    CMoxPageMap m_pages;
+    CMoxPage* m_homePage = nullptr;
+    std::unique_ptr<CMoxPage> m_splashPage;
+    int m_splashTime = 0;
 };

@@ -64,20 +64,20 @@ void CMoxFrame::PlaceWindow() {
     const RECT client = GetWindowRectKind(*this, RectKind::ClientOnScreen);
 
     const SIZE target = area.fullScreen ? RectSize(screen) : area.size;
-    outerSize_ = {target.cx + RectWidth(window) - RectWidth(client),
-                  target.cy + RectHeight(window) - RectHeight(client)};
+    m_outerSize = {target.cx + RectWidth(window) - RectWidth(client),
+                   target.cy + RectHeight(window) - RectHeight(client)};
 
     POINT position{};
     if (area.fullScreen) {
         // Any border lies off the screen.
         position = {window.left - client.left, window.top - client.top};
     } else {
-        outerSize_ = {std::min(outerSize_.cx, screen.right),
-                      std::min(outerSize_.cy, screen.bottom)};
-        position = {(screen.right - outerSize_.cx) / 2, (screen.bottom - outerSize_.cy) / 2};
+        m_outerSize = {std::min(m_outerSize.cx, screen.right),
+                       std::min(m_outerSize.cy, screen.bottom)};
+        position = {(screen.right - m_outerSize.cx) / 2, (screen.bottom - m_outerSize.cy) / 2};
     }
 
-    SetWindowPos(Handle(), nullptr, position.x, position.y, outerSize_.cx, outerSize_.cy,
+    SetWindowPos(Handle(), nullptr, position.x, position.y, m_outerSize.cx, m_outerSize.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (area.topmost)
         SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
@@ -92,8 +92,8 @@ void CMoxFrame::OnActivateApp(bool active) {
 
 void CMoxFrame::OnGetMinMaxInfo(MINMAXINFO& info) {
     Default();
-    info.ptMaxTrackSize = {std::max(info.ptMaxTrackSize.x, outerSize_.cx),
-                           std::max(info.ptMaxTrackSize.y, outerSize_.cy)};
+    info.ptMaxTrackSize = {std::max(info.ptMaxTrackSize.x, m_outerSize.cx),
+                           std::max(info.ptMaxTrackSize.y, m_outerSize.cy)};
 }
 
 bool CMoxFrame::OnQueryNewPalette() {

@@ -24,5 +24,5 @@ private:
     bool OnQueryNewPalette();
     void OnPaletteChanged(HWND changer);
 
-    SIZE outerSize_{};
+    SIZE m_outerSize{};
 };

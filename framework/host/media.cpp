@@ -18,31 +18,32 @@ void CMoxMedia::Init(HMODULE resources, SIZE area) {
     ThrowIfFailed(CreateCurrentPort());
     ThrowIfFailed(CreateCurrentResFile(resources));
 
-    palette_ = std::make_unique<CMoxPalette>();
-    ThrowIfFailed(palette_->LoadResource(kPaletteId));
-    palette_->Realize(nullptr, false);
+    m_palette = std::make_unique<CMoxPalette>();
+    ThrowIfFailed(m_palette->LoadResource(kPaletteId));
+    m_palette->Realize(nullptr, false);
 
-    stage_ = std::make_unique<CMoxStage>();
-    stage_->SetPalette(palette_.get());
-    stage_->SetBounds(RectAt({}, area));
+    m_stage = std::make_unique<CMoxStage>();
+    m_stage->SetPalette(m_palette.get());
+    m_stage->SetBounds(RectAt({}, area));
 }
 
 void CMoxMedia::OpenSound(int bitsPerSample, int sampleRate, int channelsPerFrame) {
-    soundManager_ = std::make_unique<CMoxSoundManager>(bitsPerSample, sampleRate, channelsPerFrame);
-    ThrowIfFailed(soundManager_->Init(1, 0, stage_->GetModuleFolder()));
-    stage_->SetSoundManager(soundManager_.get());
+    m_soundManager =
+        std::make_unique<CMoxSoundManager>(bitsPerSample, sampleRate, channelsPerFrame);
+    ThrowIfFailed(m_soundManager->Init(1, 0, m_stage->GetModuleFolder()));
+    m_stage->SetSoundManager(m_soundManager.get());
 }
 
 void CMoxMedia::Shutdown() {
-    soundManager_.reset();
-    palette_.reset();
-    stage_.reset();
+    m_soundManager.reset();
+    m_palette.reset();
+    m_stage.reset();
     DeleteCurrentPort();
     DeleteCurrentResFile();
 }
 
 void CMoxMedia::ResetPalette() {
-    CMoxPalette* palette = stage_ ? stage_->GetPalette() : nullptr;
+    CMoxPalette* palette = m_stage ? m_stage->GetPalette() : nullptr;
     if (!palette)
         return;
     palette->SetSystemPaletteUse(true, true, true);
@@ -51,9 +52,9 @@ void CMoxMedia::ResetPalette() {
 }
 
 HPALETTE CMoxMedia::GetHPalette() const {
-    return HandleOf(palette_.get());
+    return HandleOf(m_palette.get());
 }
 
 CMoxSoundManager* CMoxMedia::GetSoundManager() const {
-    return stage_ ? stage_->GetSoundManager() : nullptr;
+    return m_stage ? m_stage->GetSoundManager() : nullptr;
 }

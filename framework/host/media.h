@@ -26,14 +26,14 @@ public:
     void ResetPalette();
 
     // Each is null while there is none.
-    CMoxStage* GetStage() const { return stage_.get(); }
-    CMoxPalette* GetPalette() const { return palette_.get(); }
+    CMoxStage* GetStage() const { return m_stage.get(); }
+    CMoxPalette* GetPalette() const { return m_palette.get(); }
     HPALETTE GetHPalette() const;
     // The one that the stage uses.
     CMoxSoundManager* GetSoundManager() const;
 
 private:
-    std::unique_ptr<CMoxStage> stage_;
-    std::unique_ptr<CMoxPalette> palette_;
-    std::unique_ptr<CMoxSoundManager> soundManager_;
+    std::unique_ptr<CMoxStage> m_stage;
+    std::unique_ptr<CMoxPalette> m_palette;
+    std::unique_ptr<CMoxSoundManager> m_soundManager;
 };

@@ -20,24 +20,24 @@ std::unique_ptr<CMoxCanvas> MakeLayer(const RECT& bounds) {
 }  // namespace
 
 PageLayers::PageLayers(const RECT& bounds)
-    : composite_(MakeLayer(bounds)), background_(MakeLayer(bounds)), work_(MakeLayer(bounds)) {
-    composite_->FillPortRect(nullptr, BLACKNESS);
-    background_->FillPortRect(nullptr, BLACKNESS);
+    : m_composite(MakeLayer(bounds)), m_background(MakeLayer(bounds)), m_work(MakeLayer(bounds)) {
+    m_composite->FillPortRect(nullptr, BLACKNESS);
+    m_background->FillPortRect(nullptr, BLACKNESS);
 }
 
 PageLayers::~PageLayers() = default;
 
 void PageLayers::Invalidate(const RECT& rect, Layers layers) {
-    const RECT inside = Intersection(rect, composite_->GetRect());
-    compositeDirty_ = Union(compositeDirty_, inside);
+    const RECT inside = Intersection(rect, m_composite->GetRect());
+    m_compositeDirty = Union(m_compositeDirty, inside);
     if (layers == Layers::WithBackground)
-        backgroundDirty_ = Union(backgroundDirty_, inside);
+        m_backgroundDirty = Union(m_backgroundDirty, inside);
 }
 
 void PageLayers::Paint(CMoxPart& page, HDC dc, const RECT& rect) {
     // What a part invalidates while it draws stays dirty for the next paint.
-    const RECT backgroundDirty = std::exchange(backgroundDirty_, {});
-    const RECT compositeDirty = std::exchange(compositeDirty_, {});
+    const RECT backgroundDirty = std::exchange(m_backgroundDirty, {});
+    const RECT compositeDirty = std::exchange(m_compositeDirty, {});
     if (!IsEmpty(backgroundDirty))
         RefreshBackground(page, backgroundDirty);
     if (!IsEmpty(compositeDirty))
@@ -47,18 +47,18 @@ void PageLayers::Paint(CMoxPart& page, HDC dc, const RECT& rect) {
     palette.Realize();
     CMoxPort screen{dc, PortFlags::RealizePalette};
     const PortScope current{screen};
-    composite_->CopyToCurrentPort(rect, rect);
+    m_composite->CopyToCurrentPort(rect, rect);
 }
 
 void PageLayers::RefreshBackground(CMoxPart& page, const RECT& rect) {
-    background_->FillPortRect(&rect, BLACKNESS);
-    page.DrawBackgroundTree(*background_, rect);
+    m_background->FillPortRect(&rect, BLACKNESS);
+    page.DrawBackgroundTree(*m_background, rect);
 }
 
 void PageLayers::RefreshComposite(CMoxPart& page, const RECT& rect) {
     {
-        const DrawingScope drawing{*composite_};
-        background_->CopyToCurrentPort(rect, rect);
+        const DrawingScope drawing{*m_composite};
+        m_background->CopyToCurrentPort(rect, rect);
     }
-    page.DrawTree(*composite_, rect);
+    page.DrawTree(*m_composite, rect);
 }

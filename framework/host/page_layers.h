@@ -20,15 +20,15 @@ public:
     void Paint(CMoxPart& page, HDC dc, const RECT& rect);
 
     // Scratch space for effects.
-    CMoxCanvas& GetWorkCanvas() const { return *work_; }
+    CMoxCanvas& GetWorkCanvas() const { return *m_work; }
 
 private:
     void RefreshBackground(CMoxPart& page, const RECT& rect);
     void RefreshComposite(CMoxPart& page, const RECT& rect);
 
-    std::unique_ptr<CMoxCanvas> composite_;
-    std::unique_ptr<CMoxCanvas> background_;
-    std::unique_ptr<CMoxCanvas> work_;
-    RECT compositeDirty_{};
-    RECT backgroundDirty_{};
+    std::unique_ptr<CMoxCanvas> m_composite;
+    std::unique_ptr<CMoxCanvas> m_background;
+    std::unique_ptr<CMoxCanvas> m_work;
+    RECT m_compositeDirty{};
+    RECT m_backgroundDirty{};
 };

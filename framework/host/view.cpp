@@ -14,7 +14,7 @@ CMoxDocument& CMoxView::GetMoxDocument() const {
 }
 
 void CMoxView::ShowPage(const std::string& name) {
-    pageWindow_.SetPage(GetMoxDocument().FindPage(name));
+    m_pageWindow.SetPage(GetMoxDocument().FindPage(name));
 }
 
 const MessageMap& CMoxView::GetMessageMap() const {
@@ -42,7 +42,7 @@ bool CMoxView::PreCreateWindow(CREATESTRUCTA& cs) {
 int CMoxView::OnCreate(CREATESTRUCTA& cs) {
     if (CView::OnCreate(cs) == -1)
         return -1;
-    return pageWindow_.Create(GetMoxApp().GetArea().size, *this, WS_CLIPCHILDREN) ? 0 : -1;
+    return m_pageWindow.Create(GetMoxApp().GetArea().size, *this, WS_CLIPCHILDREN) ? 0 : -1;
 }
 
 void CMoxView::OnInitialUpdate() {
@@ -52,39 +52,40 @@ void CMoxView::OnInitialUpdate() {
 }
 
 void CMoxView::CenterPageWindow() {
-    RECT page = GetWindowRectKind(pageWindow_, RectKind::WindowInParent);
+    RECT page = GetWindowRectKind(m_pageWindow, RectKind::WindowInParent);
     CenterRectInRect(GetWindowRectKind(*this, RectKind::Client), page, page);
-    MoveWindow(pageWindow_.Handle(), page.left, page.top, RectWidth(page), RectHeight(page), TRUE);
+    MoveWindow(m_pageWindow.Handle(), page.left, page.top, RectWidth(page), RectHeight(page), TRUE);
 }
 
 void CMoxView::Start() {
-    ShowWindow(pageWindow_.Handle(), SW_SHOW);
+    ShowWindow(m_pageWindow.Handle(), SW_SHOW);
     CMoxDocument& document = GetMoxDocument();
     document.CreatePages();
-    const bool splash = pageWindow_.StartSplash(document.GetSplashPage(), document.GetSplashTime());
+    const bool splash =
+        m_pageWindow.StartSplash(document.GetSplashPage(), document.GetSplashTime());
 
     const CWaitCursor waiting;
     document.LoadData();
     document.LoadCompleted();
     if (splash)
-        pageWindow_.ReleaseSplash();
+        m_pageWindow.ReleaseSplash();
     else
-        pageWindow_.SetPage(document.GetHomePage());
+        m_pageWindow.SetPage(document.GetHomePage());
 }
 
 void CMoxView::OnPageHome() {
     if (CMoxPage* home = GetMoxDocument().GetHomePage())
-        pageWindow_.SetPage(home);
+        m_pageWindow.SetPage(home);
 }
 
 void CMoxView::OnPagePrevious() {
-    CMoxPage* previous = pageWindow_.GetPreviousPage();
+    CMoxPage* previous = m_pageWindow.GetPreviousPage();
     if (previous && previous != GetMoxDocument().GetSplashPage())
-        pageWindow_.SetPage(previous);
+        m_pageWindow.SetPage(previous);
 }
 
 void CMoxView::OnActivateApp(bool active) {
-    SendMessageA(pageWindow_.Handle(), WM_ACTIVATEAPP, active, 0);
+    SendMessageA(m_pageWindow.Handle(), WM_ACTIVATEAPP, active, 0);
 }
 
 CMoxView* GetActiveMoxView() {

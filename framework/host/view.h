@@ -11,12 +11,12 @@ class CMoxDocument;
 
 class CMoxView : public CView {
 public:
-    CMoxWindow& GetPageWindow() { return pageWindow_; }
+    CMoxWindow& GetPageWindow() { return m_pageWindow; }
     CMoxDocument& GetMoxDocument() const;
 
     // A name that no page has shows no page.
     void ShowPage(const std::string& name);
-    void RepaintAll() { pageWindow_.RepaintAll(); }
+    void RepaintAll() { m_pageWindow.RepaintAll(); }
 
     void OnInitialUpdate() override;
 
@@ -34,7 +34,7 @@ private:
     void OnPagePrevious();
     void OnActivateApp(bool active);
 
-    CMoxWindow pageWindow_;
+    CMoxWindow m_pageWindow;
 };
 
 // The main window's view, or null.

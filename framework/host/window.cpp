@@ -11,23 +11,23 @@ namespace {
 class CMoxTickTimer : public CmfxTimer {
 public:
     explicit CMoxTickTimer(CMoxWindow& window)
-        : CmfxTimer(kPeriodMs, kUnlimited, true), window_(window) {}
+        : CmfxTimer(kPeriodMs, kUnlimited, true), m_window(window) {}
 
 private:
     static constexpr int kPeriodMs = 50;
 
     bool Fire() override {
-        window_.Tick();
+        m_window.Tick();
         return true;
     }
 
-    CMoxWindow& window_;
+    CMoxWindow& m_window;
 };
 
 }  // namespace
 
 CMoxWindow::CMoxWindow(CCmdTarget* owner)
-    : owner_(owner), backgroundBrush_(CreateSolidBrush(GetMoxApp().GetArea().background)) {}
+    : m_owner(owner), m_backgroundBrush(CreateSolidBrush(GetMoxApp().GetArea().background)) {}
 
 CMoxWindow::~CMoxWindow() {
     // A handler of the page's last broadcasts may throw.
@@ -35,17 +35,17 @@ CMoxWindow::~CMoxWindow() {
 }
 
 bool CMoxWindow::Create(SIZE size, const CWnd& parent, DWORD style, DWORD exStyle) {
-    clientRect_ = RectAt({}, size);
-    style_ = style;
-    exStyle_ = exStyle;
-    return CWnd::Create(nullptr, nullptr, 0, clientRect_, parent);
+    m_clientRect = RectAt({}, size);
+    m_style = style;
+    m_exStyle = exStyle;
+    return CWnd::Create(nullptr, nullptr, 0, m_clientRect, parent);
 }
 
 bool CMoxWindow::PreCreateWindow(CREATESTRUCTA& cs) {
     if (!CWnd::PreCreateWindow(cs))
         return false;
-    cs.style |= static_cast<LONG>(style_ | WS_CHILD | WS_GROUP);
-    cs.dwExStyle |= exStyle_ | WS_EX_CONTROLPARENT;
+    cs.style |= static_cast<LONG>(m_style | WS_CHILD | WS_GROUP);
+    cs.dwExStyle |= m_exStyle | WS_EX_CONTROLPARENT;
     return true;
 }
 
@@ -53,7 +53,7 @@ void CMoxWindow::FreeResources() {
     SetPage(nullptr);
     StopSplashTimer();
     EnableTick(false);
-    layers_.reset();
+    m_layers.reset();
 }
 
 const MessageMap& CMoxWindow::GetMessageMap() const {
@@ -75,14 +75,14 @@ const MessageMap& CMoxWindow::GetMessageMap() const {
 bool CMoxWindow::OnCmdMsg(const Command& command) {
     if (CWnd::OnCmdMsg(command))
         return true;
-    CCmdTarget* next = owner_ ? owner_ : AfxGetMainWnd();
+    CCmdTarget* next = m_owner ? m_owner : AfxGetMainWnd();
     return next && next->OnCmdMsg(command);
 }
 
 int CMoxWindow::OnCreate(CREATESTRUCTA& cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
-    layers_ = std::make_unique<PageLayers>(clientRect_);
+    m_layers = std::make_unique<PageLayers>(m_clientRect);
     return 0;
 }
 
@@ -93,20 +93,20 @@ void CMoxWindow::OnDestroy() {
 
 void CMoxWindow::InvalidateLayers(const RECT* rect, Layers layers) {
     // Without a window, InvalidateRect would have the whole desktop repainted.
-    if (!Handle() || !layers_)
+    if (!Handle() || !m_layers)
         return;
-    const RECT& area = rect ? *rect : clientRect_;
-    layers_->Invalidate(area, layers);
+    const RECT& area = rect ? *rect : m_clientRect;
+    m_layers->Invalidate(area, layers);
     InvalidateRect(Handle(), &area, TRUE);
 }
 
 void CMoxWindow::UpdateNow() {
-    if (Handle() && layers_)
+    if (Handle() && m_layers)
         RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW);
 }
 
 void CMoxWindow::RepaintAll() {
-    if (!Handle() || !layers_)
+    if (!Handle() || !m_layers)
         return;
     InvalidateRect(Handle(), nullptr, TRUE);
     if (CMoxPage* page = GetPage()) {
@@ -122,31 +122,31 @@ void CMoxWindow::OnPaint() {
 
 // Until a switch has replaced it, the old page is still what the window shows.
 void CMoxWindow::OnDraw(const CPaintDC& dc) {
-    if (currentPage_ && layers_ && !effectRunning_)
-        layers_->Paint(*currentPage_, dc.get(), dc.PaintRect());
+    if (m_currentPage && m_layers && !m_effectRunning)
+        m_layers->Paint(*m_currentPage, dc.get(), dc.PaintRect());
 }
 
 bool CMoxWindow::OnEraseBkgnd(HDC dc) {
-    if ((currentPage_ && layers_) || switching_)
+    if ((m_currentPage && m_layers) || m_switching)
         return true;
     RECT box{};
     GetClipBox(dc, &box);
-    FillRect(dc, &box, backgroundBrush_.get());
+    FillRect(dc, &box, m_backgroundBrush.get());
     return true;
 }
 
 HBRUSH CMoxWindow::OnCtlColor(HDC dc) {
-    if (controlBrush_)
+    if (m_controlBrush)
         SetBkMode(dc, TRANSPARENT);
-    return controlBrush_;
+    return m_controlBrush;
 }
 
 void CMoxWindow::EnableTick(bool enable) {
     if (!enable) {
-        tickTimer_.reset();
-    } else if (!tickTimer_) {
-        tickTimer_ = std::make_unique<CMoxTickTimer>(*this);
-        GetMoxApp().GetTicker().AddTimer(tickTimer_.get());
+        m_tickTimer.reset();
+    } else if (!m_tickTimer) {
+        m_tickTimer = std::make_unique<CMoxTickTimer>(*this);
+        GetMoxApp().GetTicker().AddTimer(m_tickTimer.get());
     }
 }
 

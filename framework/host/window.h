@@ -25,8 +25,8 @@ public:
     void FreeResources();
 
     // Null during a switch.
-    CMoxPage* GetPage() const { return switching_ ? nullptr : currentPage_.get(); }
-    CMoxPage* GetPreviousPage() const { return previousPage_.get(); }
+    CMoxPage* GetPage() const { return m_switching ? nullptr : m_currentPage.get(); }
+    CMoxPage* GetPreviousPage() const { return m_previousPage.get(); }
     // Null shows no page. Asked for by a handler of PBC_HIDING, PBC_ACTIVATE or PBC_DEACTIVATE, the
     // switch waits for the one that is under way.
     void SetPage(CMoxPage* page);
@@ -34,7 +34,7 @@ public:
     // Shows a page until it has been released and its time is over, and then the home page of the
     // active view's document. False when there is no page to show.
     bool StartSplash(CMoxPage* page, int milliseconds);
-    void ReleaseSplash() { splashHold_ = false; }
+    void ReleaseSplash() { m_splashHold = false; }
     void StopSplashTimer();
     // False once the splash is over.
     bool SplashTick();
@@ -45,7 +45,7 @@ public:
     // For a change of palette, after which every pixel may be wrong.
     void RepaintAll();
     // The background of the child controls. The window borrows the brush.
-    void SetControlBrush(HBRUSH brush) { controlBrush_ = brush; }
+    void SetControlBrush(HBRUSH brush) { m_controlBrush = brush; }
 
     // Animates the page by one step. While ticks are enabled, the ticker calls this.
     void Tick();
@@ -55,7 +55,7 @@ public:
     void CaptureMouse(CMoxPart& part);
     void ReleaseMouse(const CMoxPart& part);
     void CancelCapture();
-    CMoxPart* GetCapturePart() const { return capturePart_.get(); }
+    CMoxPart* GetCapturePart() const { return m_capturePart.get(); }
 
     bool OnCmdMsg(const Command& command) override;
     // Routes the mouse messages of child windows too, once the child has had them.
@@ -76,7 +76,7 @@ private:
     void OnPaint();
     bool OnEraseBkgnd(HDC dc);
     HBRUSH OnCtlColor(HDC dc);
-    void OnSplashEnd() { splashDeadline_.reset(); }
+    void OnSplashEnd() { m_splashDeadline.reset(); }
 
     void ChangePage(const WeakRef<CMoxPage>& page);
     void SwitchPage(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page);
@@ -85,26 +85,26 @@ private:
     void AbandonPage(const CMoxPage& page);
     void ForgetMouse();
 
-    CCmdTarget* owner_;
-    DWORD style_ = 0;
-    DWORD exStyle_ = 0;
-    RECT clientRect_{};
-    UniqueBrush backgroundBrush_;
-    HBRUSH controlBrush_ = nullptr;
-    std::unique_ptr<PageLayers> layers_;
+    CCmdTarget* m_owner;
+    DWORD m_style = 0;
+    DWORD m_exStyle = 0;
+    RECT m_clientRect{};
+    UniqueBrush m_backgroundBrush;
+    HBRUSH m_controlBrush = nullptr;
+    std::unique_ptr<PageLayers> m_layers;
 
-    WeakRef<CMoxPage> currentPage_;
-    WeakRef<CMoxPage> previousPage_;
-    std::optional<WeakRef<CMoxPage>> nextPage_;
-    bool switching_ = false;
-    bool deactivating_ = false;
-    bool effectRunning_ = false;
+    WeakRef<CMoxPage> m_currentPage;
+    WeakRef<CMoxPage> m_previousPage;
+    std::optional<WeakRef<CMoxPage>> m_nextPage;
+    bool m_switching = false;
+    bool m_deactivating = false;
+    bool m_effectRunning = false;
 
-    WeakRef<CMoxPart> hoverPart_;
-    WeakRef<CMoxPart> capturePart_;
+    WeakRef<CMoxPart> m_hoverPart;
+    WeakRef<CMoxPart> m_capturePart;
 
-    std::unique_ptr<CmfxTimer> tickTimer_;
-    std::unique_ptr<CmfxTimer> splashTimer_;
-    bool splashHold_ = false;
-    std::optional<std::uint32_t> splashDeadline_;
+    std::unique_ptr<CmfxTimer> m_tickTimer;
+    std::unique_ptr<CmfxTimer> m_splashTimer;
+    bool m_splashHold = false;
+    std::optional<std::uint32_t> m_splashDeadline;
 };

@@ -44,7 +44,7 @@ void CMoxWindow::RouteMouse(UINT message, POINT point) {
     if (!page)
         return;
     const WeakRef<CMoxPart> hit{page->PartFromPoint(point)};
-    const WeakRef<CMoxPart> captured = capturePart_;
+    const WeakRef<CMoxPart> captured = m_capturePart;
     const bool wasCaptured = static_cast<bool>(captured);
     // Any handler may take the page away, and then the rest of the message is nobody's.
     const auto stillShown = [&] { return page && page->IsCurrentPage(); };
@@ -53,12 +53,12 @@ void CMoxWindow::RouteMouse(UINT message, POINT point) {
         captured->OnMouse(message, point, true);
         if (!stillShown())
             return;
-        if (captured && (captured.get() == capturePart_.get() || captured.get() == hit.get()))
+        if (captured && (captured.get() == m_capturePart.get() || captured.get() == hit.get()))
             return;
     }
 
-    if (hit.get() != hoverPart_.get()) {
-        if (const WeakRef<CMoxPart> left = std::exchange(hoverPart_, hit))
+    if (hit.get() != m_hoverPart.get()) {
+        if (const WeakRef<CMoxPart> left = std::exchange(m_hoverPart, hit))
             left->OnMouse(WM_MOUSEMOVE, point, false);
         // A part is hot before it is pressed.
         if (hit && message != WM_MOUSEMOVE && stillShown())
@@ -72,25 +72,25 @@ void CMoxWindow::RouteMouse(UINT message, POINT point) {
 void CMoxWindow::CaptureMouse(CMoxPart& part) {
     if (!GetCapture())
         SetCapture(Handle());
-    capturePart_ = &part;
+    m_capturePart = &part;
 }
 
 void CMoxWindow::ReleaseMouse(const CMoxPart& part) {
-    if (capturePart_.get() == &part)
-        capturePart_ = nullptr;
+    if (m_capturePart.get() == &part)
+        m_capturePart = nullptr;
     if (GetCapture() == Handle())
         ReleaseCapture();
 }
 
 void CMoxWindow::CancelCapture() {
-    if (capturePart_)
-        capturePart_->CancelMouse();
+    if (m_capturePart)
+        m_capturePart->CancelMouse();
 }
 
 // A pressed part will not see the release, and must not count as pressed when its page returns.
 void CMoxWindow::ForgetMouse() {
     CancelCapture();
-    hoverPart_ = nullptr;
+    m_hoverPart = nullptr;
 }
 
 void CMoxWindow::OnActivateApp(bool active) {

@@ -13,11 +13,11 @@ namespace {
 // Keeps a flag set, and clears it even when a handler throws.
 class RaisedFlag : Pinned {
 public:
-    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RaisedFlag() { flag_ = false; }
+    explicit RaisedFlag(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~RaisedFlag() { m_flag = false; }
 
 private:
-    bool& flag_;
+    bool& m_flag;
 };
 
 void BroadcastTo(const WeakRef<CMoxPage>& page, UINT id) {
@@ -28,13 +28,13 @@ void BroadcastTo(const WeakRef<CMoxPage>& page, UINT id) {
 }  // namespace
 
 void CMoxWindow::SetPage(CMoxPage* page) {
-    nextPage_ = page;
-    while (nextPage_ && !switching_ && !deactivating_)
-        ChangePage(*std::exchange(nextPage_, std::nullopt));
+    m_nextPage = page;
+    while (m_nextPage && !m_switching && !m_deactivating)
+        ChangePage(*std::exchange(m_nextPage, std::nullopt));
 }
 
 void CMoxWindow::ChangePage(const WeakRef<CMoxPage>& page) {
-    if (page.get() == currentPage_.get())
+    if (page.get() == m_currentPage.get())
         return;
     StopSplashTimer();
     const CWaitCursor waiting;
@@ -42,7 +42,7 @@ void CMoxWindow::ChangePage(const WeakRef<CMoxPage>& page) {
     // A handler of PBC_SHOWN may go back to the page that has not been deactivated yet.
     Deactivate(page);
 
-    const WeakRef<CMoxPage> old = currentPage_;
+    const WeakRef<CMoxPage> old = m_currentPage;
     SwitchPage(old, page);
     UpdateNow();
     BroadcastTo(page, PBC_SHOWN);
@@ -50,45 +50,45 @@ void CMoxWindow::ChangePage(const WeakRef<CMoxPage>& page) {
 }
 
 void CMoxWindow::SwitchPage(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page) {
-    const RaisedFlag switching{switching_};
+    const RaisedFlag switching{m_switching};
     if (page)
-        page->hostWindow_ = this;
+        page->m_hostWindow = this;
     BroadcastTo(old, PBC_HIDING);
     BroadcastTo(page, PBC_ACTIVATE);
     ForgetMouse();
 
     RunEffects(old, page);
-    previousPage_ = old;
-    currentPage_ = page;
+    m_previousPage = old;
+    m_currentPage = page;
     InvalidateLayers(nullptr, Layers::WithBackground);
 }
 
 void CMoxWindow::RunEffects(const WeakRef<CMoxPage>& old, const WeakRef<CMoxPage>& page) {
-    if (!layers_ || !((old && old->HasEffects()) || (page && page->HasEffects())))
+    if (!m_layers || !((old && old->HasEffects()) || (page && page->HasEffects())))
         return;
     CMoxWindowCanvas screen{Handle(), GetMoxApp().GetMedia().GetStage()->GetPalette()};
-    const RaisedFlag running{effectRunning_};
+    const RaisedFlag running{m_effectRunning};
     if (old)
-        old->HideWithEffect(screen, layers_->GetWorkCanvas());
+        old->HideWithEffect(screen, m_layers->GetWorkCanvas());
     if (page)
-        page->ShowWithEffect(screen, layers_->GetWorkCanvas());
+        page->ShowWithEffect(screen, m_layers->GetWorkCanvas());
 }
 
 // Does nothing unless the page has been here and has been replaced.
 void CMoxWindow::Deactivate(const WeakRef<CMoxPage>& page) {
-    if (!page || page->GetHostWindow() != this || page.get() == currentPage_.get())
+    if (!page || page->GetHostWindow() != this || page.get() == m_currentPage.get())
         return;
-    const RaisedFlag deactivating{deactivating_};
+    const RaisedFlag deactivating{m_deactivating};
     BroadcastTo(page, PBC_DEACTIVATE);
     if (page)
-        page->hostWindow_ = nullptr;
+        page->m_hostWindow = nullptr;
 }
 
 void CMoxWindow::AbandonPage(const CMoxPage& page) {
-    if (&page != currentPage_.get())
+    if (&page != m_currentPage.get())
         return;
     StopSplashTimer();
     ForgetMouse();
-    currentPage_ = nullptr;
+    m_currentPage = nullptr;
     InvalidateLayers(nullptr, Layers::WithBackground);
 }

@@ -11,14 +11,14 @@ namespace {
 class CMoxSplashTimer : public CmfxTimer {
 public:
     explicit CMoxSplashTimer(CMoxWindow& window)
-        : CmfxTimer(kPeriodMs, kUnlimited, true), window_(window) {}
+        : CmfxTimer(kPeriodMs, kUnlimited, true), m_window(window) {}
 
 private:
     static constexpr int kPeriodMs = 250;
 
-    bool Fire() override { return window_.SplashTick(); }
+    bool Fire() override { return m_window.SplashTick(); }
 
-    CMoxWindow& window_;
+    CMoxWindow& m_window;
 };
 
 }  // namespace
@@ -28,23 +28,23 @@ bool CMoxWindow::StartSplash(CMoxPage* page, int milliseconds) {
         return false;
 
     // The page may end its splash while it is still being shown, which clears the deadline.
-    splashDeadline_ = NowMs();
+    m_splashDeadline = NowMs();
     SetPage(page);
-    if (splashDeadline_)
-        splashDeadline_ = NowMs() + milliseconds;
+    if (m_splashDeadline)
+        m_splashDeadline = NowMs() + milliseconds;
 
-    splashHold_ = true;
-    splashTimer_ = std::make_unique<CMoxSplashTimer>(*this);
-    GetMoxApp().GetTicker().AddTimer(splashTimer_.get());
+    m_splashHold = true;
+    m_splashTimer = std::make_unique<CMoxSplashTimer>(*this);
+    GetMoxApp().GetTicker().AddTimer(m_splashTimer.get());
     return true;
 }
 
 void CMoxWindow::StopSplashTimer() {
-    splashTimer_.reset();
+    m_splashTimer.reset();
 }
 
 bool CMoxWindow::SplashTick() {
-    if (splashHold_ || (splashDeadline_ && TimeDifference(NowMs(), *splashDeadline_) <= 0))
+    if (m_splashHold || (m_splashDeadline && TimeDifference(NowMs(), *m_splashDeadline) <= 0))
         return true;
     StopSplashTimer();
     if (const CMoxView* view = GetActiveMoxView())

@@ -19,28 +19,28 @@ void CMoxActorPart::CreateActor() {
     const CMoxResRef& definition = InfoAs<CMoxActorInfo>().definition;
     if (definition.id == 0)
         return;
-    actor_ = GetMoxApp().GetMedia().GetStage()->CreateObject(
+    m_actor = GetMoxApp().GetMedia().GetStage()->CreateObject(
         {.kind = kActorKind, .definitionId = definition.id, .module = definition.module});
-    if (!actor_)
+    if (!m_actor)
         ThrowStatus(StatusNoMemory);
 
     const RECT box = GetAbsoluteRect();
-    actor_->SetPlacement(0, &box);
-    actor_->GetSprite()->SetAutoRedraw(true);
-    actor_->RestartBehaviour();
+    m_actor->SetPlacement(0, &box);
+    m_actor->GetSprite()->SetAutoRedraw(true);
+    m_actor->RestartBehaviour();
 }
 
 // Without its children, here and in Draw: placing those is a director's work.
 void CMoxActorPart::InvalidateActor() {
     RECT dirty{};
-    actor_->AddDirtyTo(nullptr, &dirty, false);
+    m_actor->AddDirtyTo(nullptr, &dirty, false);
     InvalidateArea(dirty);
-    actor_->ResetDirty(false);
+    m_actor->ResetDirty(false);
 }
 
 void CMoxActorPart::Draw(CMoxCanvas& canvas, const RECT& clip) {
-    if (actor_)
-        actor_->DrawTo(&clip, &canvas, false);
+    if (m_actor)
+        m_actor->DrawTo(&clip, &canvas, false);
 }
 
 const MessageMap& CMoxActorPart::GetMessageMap() const {
@@ -62,24 +62,24 @@ void CMoxActorPart::OnActivate(CMoxEventContext& context) {
 }
 
 void CMoxActorPart::OnDeactivate(CMoxEventContext& context) {
-    actor_.reset();
+    m_actor.reset();
     CMoxPart::OnDeactivate(context);
 }
 
 void CMoxActorPart::OnTick(CMoxEventContext& /*context*/) {
-    if (!actor_)
+    if (!m_actor)
         return;
-    std::ignore = actor_->Update();
-    if (actor_->IsDiscarded()) {
-        actor_->Hide(false);
+    std::ignore = m_actor->Update();
+    if (m_actor->IsDiscarded()) {
+        m_actor->Hide(false);
         InvalidateActor();
-        actor_.reset();
-    } else if (actor_->IsFinished()) {
-        actor_->RestartBehaviour();
+        m_actor.reset();
+    } else if (m_actor->IsFinished()) {
+        m_actor->RestartBehaviour();
     }
 }
 
 void CMoxActorPart::OnTickDone(CMoxEventContext& /*context*/) {
-    if (actor_)
+    if (m_actor)
         InvalidateActor();
 }

@@ -16,7 +16,7 @@ public:
     ~CMoxActorPart() override;
 
     // Null while there is none.
-    CMoxCastMember* GetActor() const { return actor_.get(); }
+    CMoxCastMember* GetActor() const { return m_actor.get(); }
 
 protected:
     void Draw(CMoxCanvas& canvas, const RECT& clip) override;
@@ -31,5 +31,5 @@ private:
     void CreateActor();
     void InvalidateActor();
 
-    std::unique_ptr<CMoxCastMember> actor_;
+    std::unique_ptr<CMoxCastMember> m_actor;
 };

@@ -12,28 +12,28 @@ void CMoxButtonGroupPart::AddButton(const CMoxButtonInfo& info) {
     radio.parent = this;
     radio.mouseMode = MouseMode::Button;
     radio.kind = ButtonKind::Radio;
-    buttons_.push_back(&dynamic_cast<CMoxButtonPart&>(AddChild(radio.CreatePart())));
+    m_buttons.push_back(&dynamic_cast<CMoxButtonPart&>(AddChild(radio.CreatePart())));
 }
 
 CMoxButtonPart* CMoxButtonGroupPart::GetButton(int index) const {
-    return index >= 0 && index < GetButtonCount() ? buttons_[index] : nullptr;
+    return index >= 0 && index < GetButtonCount() ? m_buttons[index] : nullptr;
 }
 
 void CMoxButtonGroupPart::SelectButton(int index) {
-    if (index == selection_)
+    if (index == m_selection)
         return;
     for (int other = 0; other < GetButtonCount(); ++other) {
         if (other != index && !Uncheck(other))
             return;
     }
-    selection_ = index;
+    m_selection = index;
     Notify(PNF_GROUPSELECT);
 }
 
 void CMoxButtonGroupPart::ClearSelection() {
-    if (selection_ == kNoButton || !Uncheck(selection_))
+    if (m_selection == kNoButton || !Uncheck(m_selection))
         return;
-    selection_ = kNoButton;
+    m_selection = kNoButton;
     Notify(PNF_GROUPSELECT);
 }
 
@@ -55,7 +55,7 @@ const MessageMap& CMoxButtonGroupPart::GetMessageMap() const {
 }
 
 void CMoxButtonGroupPart::OnStateChanged(CMoxEventContext& context) {
-    const auto found = std::ranges::find(buttons_, context.source);
-    if (found != buttons_.end() && (*found)->IsChecked())
-        SelectButton(static_cast<int>(found - buttons_.begin()));
+    const auto found = std::ranges::find(m_buttons, context.source);
+    if (found != m_buttons.end() && (*found)->IsChecked())
+        SelectButton(static_cast<int>(found - m_buttons.begin()));
 }

@@ -16,12 +16,12 @@ public:
 
     // Makes a child of this description, whatever parent, kind and mouse mode it names.
     void AddButton(const CMoxButtonInfo& info);
-    int GetButtonCount() const { return static_cast<int>(buttons_.size()); }
+    int GetButtonCount() const { return static_cast<int>(m_buttons.size()); }
     // Null for an index without a button, kNoButton among them.
     CMoxButtonPart* GetButton(int index) const;
 
-    int GetSelection() const { return selection_; }
-    CMoxButtonPart* GetSelectedButton() const { return GetButton(selection_); }
+    int GetSelection() const { return m_selection; }
+    CMoxButtonPart* GetSelectedButton() const { return GetButton(m_selection); }
     // Unchecks the other buttons, but does not check this one.
     void SelectButton(int index);
     void ClearSelection();
@@ -40,6 +40,6 @@ private:
     // False when a handler has deleted the group.
     [[nodiscard]] bool Uncheck(int index);
 
-    std::vector<CMoxButtonPart*> buttons_;
-    int selection_ = kNoButton;
+    std::vector<CMoxButtonPart*> m_buttons;
+    int m_selection = kNoButton;
 };

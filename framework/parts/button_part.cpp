@@ -46,9 +46,9 @@ std::unique_ptr<CMoxPart> CMoxButtonInfo::CreatePart() const {
 }
 
 void CMoxButtonPart::SetState(bool checked) {
-    if (checked == checked_ || !NotifyAndSurvive(PNF_STATECHANGING))
+    if (checked == m_checked || !NotifyAndSurvive(PNF_STATECHANGING))
         return;
-    checked_ = checked;
+    m_checked = checked;
     Invalidate();
     Notify(PNF_STATECHANGED);
 }
@@ -62,7 +62,7 @@ VisualState CMoxButtonPart::GetVisualState() const {
 void CMoxButtonPart::Draw(CMoxCanvas& canvas, const RECT& /*clip*/) {
     const RECT rect = GetAbsoluteRect();
     RECT caption = Inflated(rect, -kCaptionInset, -kCaptionInset);
-    if (checked_ || GetVisualState() == VisualState::Pressed) {
+    if (m_checked || GetVisualState() == VisualState::Pressed) {
         DrawBevel(canvas, rect, kDownLook);
         caption = Moved(caption, 1, 1);
     } else {
@@ -123,7 +123,7 @@ void CMoxButtonPart::OnClick(CMoxEventContext& context) {
         CMoxEvent{Info().click}.SendEvent(*this);
         break;
     case ButtonKind::Toggle:
-        SetState(!checked_);
+        SetState(!m_checked);
         break;
     case ButtonKind::Radio:
         SetState(true);

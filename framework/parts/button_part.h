@@ -14,7 +14,7 @@ public:
 
     // A change comes between PNF_STATECHANGING and PNF_STATECHANGED.
     void SetState(bool checked);
-    bool IsChecked() const { return checked_; }
+    bool IsChecked() const { return m_checked; }
     VisualState GetVisualState() const;
 
 protected:
@@ -31,5 +31,5 @@ private:
     const CMoxButtonInfo& Info() const { return InfoAs<CMoxButtonInfo>(); }
     void RedrawIfSource(const CMoxEventContext& context);
 
-    bool checked_ = false;
+    bool m_checked = false;
 };

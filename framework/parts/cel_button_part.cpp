@@ -35,7 +35,7 @@ bool CMoxCelButtonPart::HitsShape(POINT offset) const {
     case HitMode::StateCel:
         return HitsMask(GetStateCel(), offset, true);
     case HitMode::NormalCel:
-        return HitsMask(cels_[kNormal].get(), offset, true);
+        return HitsMask(m_cels[kNormal].get(), offset, true);
     case HitMode::CheckedCel:
         return HitsMask(PreferCel({kChecked}), offset, true);
     case HitMode::HotCel:
@@ -44,10 +44,10 @@ bool CMoxCelButtonPart::HitsShape(POINT offset) const {
         return HitsMask(PreferCel({kPressed, kChecked}), offset, true);
     case HitMode::AnyCel:
         return std::ranges::any_of(std::array{kNormal, kChecked, kHot, kPressed}, [&](Slot slot) {
-            return HitsMask(cels_[slot].get(), offset, false);
+            return HitsMask(m_cels[slot].get(), offset, false);
         });
     case HitMode::MaskBitmap:
-        return BitmapHitTest(offset.x, offset.y, maskBitmap_.get());
+        return BitmapHitTest(offset.x, offset.y, m_maskBitmap.get());
     }
     return false;
 }
@@ -55,7 +55,7 @@ bool CMoxCelButtonPart::HitsShape(POINT offset) const {
 CMoxGraphic* CMoxCelButtonPart::GetStateCel() const {
     const VisualState state = GetVisualState();
     if (state == VisualState::Normal)
-        return IsChecked() ? PreferCel({kChecked}) : cels_[kNormal].get();
+        return IsChecked() ? PreferCel({kChecked}) : m_cels[kNormal].get();
     if (state == VisualState::Hot && !IsChecked())
         return PreferCel({kHot});
     return PreferCel({kPressed, kChecked});
@@ -63,16 +63,16 @@ CMoxGraphic* CMoxCelButtonPart::GetStateCel() const {
 
 CMoxGraphic* CMoxCelButtonPart::PreferCel(std::initializer_list<Slot> slots) const {
     for (const Slot slot : slots) {
-        if (cels_[slot])
-            return cels_[slot].get();
+        if (m_cels[slot])
+            return m_cels[slot].get();
     }
-    return cels_[kNormal].get();
+    return m_cels[kNormal].get();
 }
 
 // A cel may be larger than the rectangle that answers the mouse.
 RECT CMoxCelButtonPart::GetDrawRect() const {
     RECT rect = GetAbsoluteRect();
-    for (const auto& cel : cels_) {
+    for (const auto& cel : m_cels) {
         if (cel)
             rect = Union(rect, RectAt(GetOrigin(), RectSize(cel->GetBounds())));
     }
@@ -86,7 +86,7 @@ void CMoxCelButtonPart::Draw(CMoxCanvas& canvas, const RECT& clip) {
     }
     DrawImage(canvas, clip, GetStateCel());
     if (IsHot())
-        DrawImage(canvas, clip, cels_[kOverlay].get());
+        DrawImage(canvas, clip, m_cels[kOverlay].get());
 }
 
 const MessageMap& CMoxCelButtonPart::GetMessageMap() const {
@@ -118,17 +118,17 @@ void CMoxCelButtonPart::LoadCels() {
         return;
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (Info().celMask & (1U << slot))
-            cels_[slot] = CMoxResRef{first.id + slot, first.module}.LoadCel();
+            m_cels[slot] = CMoxResRef{first.id + slot, first.module}.LoadCel();
     }
 }
 
 void CMoxCelButtonPart::ReleaseCels() {
-    cels_ = {};
+    m_cels = {};
 }
 
 void CMoxCelButtonPart::LoadMaskBitmap() {
     if (Info().hitMode != HitMode::MaskBitmap)
         return;
     if (HMODULE module = Info().maskBitmap.GetModule())
-        maskBitmap_ = LoadBitmapResourceAsDdb(module, Info().maskBitmap.id, nullptr);
+        m_maskBitmap = LoadBitmapResourceAsDdb(module, Info().maskBitmap.id, nullptr);
 }

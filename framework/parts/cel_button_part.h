@@ -37,12 +37,12 @@ private:
     void LoadCels();
     void ReleaseCels();
     void LoadMaskBitmap();
-    void FreeMaskBitmap() { maskBitmap_.reset(); }
+    void FreeMaskBitmap() { m_maskBitmap.reset(); }
 
     // The first of these that is loaded, or else the normal cel.
     CMoxGraphic* PreferCel(std::initializer_list<Slot> slots) const;
     bool HitsShape(POINT offset) const;
 
-    std::array<std::unique_ptr<CMoxGraphic>, kSlotCount> cels_;
-    UniqueBitmap maskBitmap_;
+    std::array<std::unique_ptr<CMoxGraphic>, kSlotCount> m_cels;
+    UniqueBitmap m_maskBitmap;
 };

@@ -25,15 +25,15 @@ void CMoxDirectorPart::CreateDirector() {
         ThrowIfFailed(director->LoadCastList(list.id, list.module));
         ThrowIfFailed(director->FillCast());
     }
-    director_ = std::move(director);
+    m_director = std::move(director);
 }
 
 void CMoxDirectorPart::Draw(CMoxCanvas& canvas, const RECT& clip) {
-    if (!director_)
+    if (!m_director)
         return;
     if (CMoxBackdropBase* backdrop = GetMoxApp().GetMedia().GetStage()->GetBackdrop())
         backdrop->DrawInto(clip, &canvas);
-    director_->Draw(&clip, &canvas);
+    m_director->Draw(&clip, &canvas);
 }
 
 const MessageMap& CMoxDirectorPart::GetMessageMap() const {
@@ -54,24 +54,24 @@ void CMoxDirectorPart::OnActivate(CMoxEventContext& context) {
     CreateDirector();
 
     // One update starts the director running, and one puts the actors in their first situations.
-    std::ignore = director_->Update();
-    std::ignore = director_->Update();
+    std::ignore = m_director->Update();
+    std::ignore = m_director->Update();
 }
 
 void CMoxDirectorPart::OnDeactivate(CMoxEventContext& context) {
-    director_.reset();
+    m_director.reset();
     CMoxPart::OnDeactivate(context);
 }
 
 void CMoxDirectorPart::OnTick(CMoxEventContext& /*context*/) {
-    if (director_)
-        std::ignore = director_->Update();
+    if (m_director)
+        std::ignore = m_director->Update();
 }
 
 void CMoxDirectorPart::OnTickDone(CMoxEventContext& /*context*/) {
-    if (!director_)
+    if (!m_director)
         return;
     RECT dirty{};
-    director_->CollectDirty(nullptr, &dirty);
+    m_director->CollectDirty(nullptr, &dirty);
     InvalidateArea(dirty);
 }

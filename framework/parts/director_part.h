@@ -16,7 +16,7 @@ public:
     ~CMoxDirectorPart() override;
 
     // Null while the page is not shown.
-    CMoxDirector* GetDirector() const { return director_.get(); }
+    CMoxDirector* GetDirector() const { return m_director.get(); }
 
 protected:
     void Draw(CMoxCanvas& canvas, const RECT& clip) override;
@@ -30,5 +30,5 @@ protected:
 private:
     void CreateDirector();
 
-    std::unique_ptr<CMoxDirector> director_;
+    std::unique_ptr<CMoxDirector> m_director;
 };

@@ -7,11 +7,11 @@ std::unique_ptr<CMoxPart> CMoxEditBoxInfo::CreatePart() const {
 }
 
 CMoxEditBoxPart::CMoxEditBoxPart(const CMoxEditBoxInfo& info) : CMoxWindowPart(info) {
-    SetControl(field_);
+    SetControl(m_field);
 }
 
 bool CMoxEditBoxPart::CreateControl(const RECT& rect) {
     const CMoxWindow* parent = GetPageWindow();
     return parent &&
-           field_.Create("EDIT", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect, *parent);
+           m_field.Create("EDIT", "", WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL, rect, *parent);
 }

@@ -14,5 +14,5 @@ protected:
     bool CreateControl(const RECT& rect) override;
 
 private:
-    CWnd field_;
+    CWnd m_field;
 };

@@ -14,18 +14,18 @@ std::unique_ptr<CMoxPart> CMoxListInfo::CreatePart() const {
 CMoxListPart::CMoxListPart(const CMoxListInfo& info) : CMoxPart(info) {
     SetCellSize(info.cell);
     if (info.selectionFill.GetKind() == CMoxFill::Kind::Cel)
-        selectionCel_ = info.selectionFill.GetResRef().LoadCel();
+        m_selectionCel = info.selectionFill.GetResRef().LoadCel();
 }
 
 CMoxListPart::~CMoxListPart() = default;
 
 int CMoxListPart::AddItem(std::unique_ptr<CMoxListItem> item) {
-    return AddItem(owned_.emplace_back(std::move(item)).get());
+    return AddItem(m_owned.emplace_back(std::move(item)).get());
 }
 
 int CMoxListPart::AddItem(CMoxListItem* item) {
     const int index = GetItemCount();
-    items_.push_back(item);
+    m_items.push_back(item);
     // Most items of a long list arrive out of sight, and must not cost a call to Windows each.
     if (IsItemVisible(index))
         Invalidate();
@@ -38,10 +38,10 @@ CMoxListPart::OwnedItems CMoxListPart::RemoveAllItems() {
     if (!self)
         return {};
 
-    OwnedItems removed = std::exchange(owned_, {});
-    items_.clear();
+    OwnedItems removed = std::exchange(m_owned, {});
+    m_items.clear();
     // A handler may have selected another item meanwhile.
-    selection_ = kNoItem;
+    m_selection = kNoItem;
     Invalidate();
     SetTopIndex(0);
     return removed;
@@ -57,20 +57,20 @@ void CMoxListPart::SetCellSize(SIZE cell) {
     const LONG height = std::max(RectHeight(rect), 0);
     cell = {std::max(std::min(cell.cx, width), 1L), std::max(std::min(cell.cy, height), 1L)};
     Info().cell = cell;
-    columns_ = width / cell.cx;
-    rows_ = height / cell.cy;
+    m_columns = width / cell.cx;
+    m_rows = height / cell.cy;
     Invalidate();
 }
 
 bool CMoxListPart::IsItemVisible(int index) const {
-    return HasIndex(index) && index >= top_ && index - top_ < GetPageSize();
+    return HasIndex(index) && index >= m_top && index - m_top < GetPageSize();
 }
 
 RECT CMoxListPart::GetItemRect(int index) const {
     if (!IsItemVisible(index))
         return {};
-    const int line = (index - top_) / GetLineLength();
-    const int place = (index - top_) % GetLineLength();
+    const int line = (index - m_top) / GetLineLength();
+    const int place = (index - m_top) % GetLineLength();
     const POINT grid = Info().columnMajor ? POINT{line, place} : POINT{place, line};
     const SIZE cell = GetCellSize();
     return RectAt({grid.x * cell.cx, grid.y * cell.cy}, cell);
@@ -85,9 +85,10 @@ int CMoxListPart::ItemFromPoint(POINT point) const {
         return kNoItem;
     const int column = (point.x - GetOrigin().x) / GetCellSize().cx;
     const int row = (point.y - GetOrigin().y) / GetCellSize().cy;
-    if (column >= columns_ || row >= rows_)
+    if (column >= m_columns || row >= m_rows)
         return kNoItem;
-    const int index = top_ + (Info().columnMajor ? rows_ * column + row : columns_ * row + column);
+    const int index =
+        m_top + (Info().columnMajor ? m_rows * column + row : m_columns * row + column);
     return HasIndex(index) ? index : kNoItem;
 }
 
@@ -95,14 +96,14 @@ bool CMoxListPart::SetSelection(int index, bool force) {
     const auto isChoice = [&] { return index == kNoItem || HasIndex(index); };
     if (!Info().selectable || !isChoice())
         return false;
-    if (index == selection_)
+    if (index == m_selection)
         return true;
 
     // A handler that does not refuse may still have taken the item away.
     const WeakRef<CMoxPart> self{this};
     if (!force && (Notify(PNF_SELCHANGING) != 0 || !self || !isChoice()))
         return false;
-    selection_ = index;
+    m_selection = index;
     Invalidate();
     Notify(PNF_SELCHANGED);
     return true;
@@ -115,24 +116,24 @@ void CMoxListPart::SetTopIndex(int top) {
         top = std::max(std::min(top, GetItemCount() - GetPageSize()), 0);
         top -= top % GetLineLength();
     }
-    if (top == top_)
+    if (top == m_top)
         return;
-    top_ = top;
+    m_top = top;
     Invalidate();
     Notify(PNF_SCROLLED);
 }
 
 void CMoxListPart::Draw(CMoxCanvas& canvas, const RECT& clip) {
-    for (int index = top_; IsItemVisible(index); ++index) {
+    for (int index = m_top; IsItemVisible(index); ++index) {
         const RECT cell = GetAbsoluteItemRect(index);
         if (IsEmpty(Intersection(cell, clip)))
             continue;
         // What an item drew in another cell would be lost when only that cell is repainted.
         const ClipScope clipped{canvas, cell};
-        const bool selected = index == selection_;
+        const bool selected = index == m_selection;
         if (selected)
             DrawSelection(canvas, cell);
-        if (CMoxListItem* item = items_[index])
+        if (CMoxListItem* item = m_items[index])
             item->Draw(canvas, cell, selected);
     }
 }
@@ -153,7 +154,7 @@ void CMoxListPart::DrawSelection(CMoxCanvas& canvas, const RECT& itemRect) {
         DrawImage(canvas, itemRect, fill.GetImage(), offset);
         break;
     case CMoxFill::Kind::Cel:
-        DrawImage(canvas, itemRect, selectionCel_.get(), offset);
+        DrawImage(canvas, itemRect, m_selectionCel.get(), offset);
         break;
     }
 }
@@ -203,5 +204,5 @@ void CMoxListPart::OnDblClk(CMoxEventContext& context) {
 }
 
 bool CMoxListPart::IsOnSelection(POINT point) const {
-    return selection_ != kNoItem && ItemFromPoint(point) == selection_;
+    return m_selection != kNoItem && ItemFromPoint(point) == m_selection;
 }

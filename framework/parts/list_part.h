@@ -27,16 +27,16 @@ public:
     [[nodiscard]] OwnedItems RemoveAllItems();
     void DeleteAllItems();
 
-    int GetItemCount() const { return static_cast<int>(items_.size()); }
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
     // Null for an index without an item, kNoItem among them.
-    CMoxListItem* GetItem(int index) const { return HasIndex(index) ? items_[index] : nullptr; }
+    CMoxListItem* GetItem(int index) const { return HasIndex(index) ? m_items[index] : nullptr; }
 
     // A cell is at least one pixel and at most the part's size, each way.
     void SetCellSize(SIZE cell);
     SIZE GetCellSize() const { return Info().cell; }
-    int GetColumns() const { return columns_; }
-    int GetRows() const { return rows_; }
-    int GetPageSize() const { return columns_ * rows_; }
+    int GetColumns() const { return m_columns; }
+    int GetRows() const { return m_rows; }
+    int GetPageSize() const { return m_columns * m_rows; }
 
     bool IsItemVisible(int index) const;
     // Relative to the part, and in page coordinates. Both are empty for an item that is not
@@ -47,11 +47,11 @@ public:
 
     // Unless forced, a handler of PNF_SELCHANGING may refuse the change. Selecting does not scroll.
     bool SetSelection(int index, bool force = false);
-    int GetSelection() const { return selection_; }
+    int GetSelection() const { return m_selection; }
 
     // Goes no further than the last full page, and from there back to the start of a line.
     void SetTopIndex(int top);
-    int GetTopIndex() const { return top_; }
+    int GetTopIndex() const { return m_top; }
 
 protected:
     void Draw(CMoxCanvas& canvas, const RECT& clip) override;
@@ -66,21 +66,21 @@ protected:
 private:
     CMoxListInfo& Info() const { return InfoAs<CMoxListInfo>(); }
     bool HasIndex(int index) const { return index >= 0 && index < GetItemCount(); }
-    int GetLineLength() const { return Info().columnMajor ? rows_ : columns_; }
+    int GetLineLength() const { return Info().columnMajor ? m_rows : m_columns; }
     bool IsOnSelection(POINT point) const;
 
     void OnHome() { SetTopIndex(0); }
     void OnEnd() { SetTopIndex(GetItemCount()); }
-    void OnBack() { SetTopIndex(top_ - GetLineLength()); }
-    void OnForward() { SetTopIndex(top_ + GetLineLength()); }
-    void OnPageBack() { SetTopIndex(top_ - GetPageSize()); }
-    void OnPageForward() { SetTopIndex(top_ + GetPageSize()); }
+    void OnBack() { SetTopIndex(m_top - GetLineLength()); }
+    void OnForward() { SetTopIndex(m_top + GetLineLength()); }
+    void OnPageBack() { SetTopIndex(m_top - GetPageSize()); }
+    void OnPageForward() { SetTopIndex(m_top + GetPageSize()); }
 
-    std::vector<CMoxListItem*> items_;
-    OwnedItems owned_;
-    int columns_ = 1;
-    int rows_ = 1;
-    int top_ = 0;
-    int selection_ = kNoItem;
-    std::unique_ptr<CMoxGraphic> selectionCel_;
+    std::vector<CMoxListItem*> m_items;
+    OwnedItems m_owned;
+    int m_columns = 1;
+    int m_rows = 1;
+    int m_top = 0;
+    int m_selection = kNoItem;
+    std::unique_ptr<CMoxGraphic> m_selectionCel;
 };

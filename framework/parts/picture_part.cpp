@@ -33,23 +33,23 @@ void CMoxPicturePart::LoadPicture() {
         return;
     const CMoxMedia& media = GetMoxApp().GetMedia();
     if (UniqueBitmap bitmap = LoadBmpFile(Info().file, media.GetHPalette()))
-        picture_ = std::make_unique<CMoxCel>(std::move(bitmap), nullptr, media.GetStage());
+        m_picture = std::make_unique<CMoxCel>(std::move(bitmap), nullptr, media.GetStage());
 }
 
 void CMoxPicturePart::ReleasePicture() {
-    picture_.reset();
+    m_picture.reset();
 }
 
 RECT CMoxPicturePart::GetDrawRect() const {
     RECT placed{};
-    if (picture_)
-        CenterRectInRect(GetAbsoluteRect(), picture_->GetBounds(), placed);
+    if (m_picture)
+        CenterRectInRect(GetAbsoluteRect(), m_picture->GetBounds(), placed);
     return Union(GetAbsoluteRect(), placed);
 }
 
 void CMoxPicturePart::Draw(CMoxCanvas& canvas, const RECT& /*clip*/) {
-    if (picture_)
-        DrawCentered(canvas, GetAbsoluteRect(), *picture_);
+    if (m_picture)
+        DrawCentered(canvas, GetAbsoluteRect(), *m_picture);
 }
 
 const MessageMap& CMoxPicturePart::GetMessageMap() const {

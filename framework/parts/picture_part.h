@@ -29,5 +29,5 @@ private:
     void LoadPicture();
     void ReleasePicture();
 
-    std::unique_ptr<CMoxGraphic> picture_;
+    std::unique_ptr<CMoxGraphic> m_picture;
 };

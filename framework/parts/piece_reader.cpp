@@ -11,37 +11,37 @@ bool PieceReader::OpenSource(TextSource source, const std::string& text) {
     if (text.empty())
         return false;
     if (source == TextSource::String) {
-        unread_ = text;
+        m_unread = text;
         return true;
     }
-    file_.reset(std::fopen(text.c_str(), "rt"));
-    return file_ != nullptr;
+    m_file.reset(std::fopen(text.c_str(), "rt"));
+    return m_file != nullptr;
 }
 
 void PieceReader::CloseSource() {
-    file_.reset();
-    unread_ = {};
+    m_file.reset();
+    m_unread = {};
 }
 
 bool PieceReader::ReadPiece(std::string& piece) {
-    return file_ ? ReadFromFile(piece) : ReadFromString(piece);
+    return m_file ? ReadFromFile(piece) : ReadFromString(piece);
 }
 
 bool PieceReader::ReadFromFile(std::string& piece) {
     char buffer[kMaxPiece];
-    if (!std::fgets(buffer, kMaxPiece, file_.get()))
+    if (!std::fgets(buffer, kMaxPiece, m_file.get()))
         return false;
     piece = buffer;
     return true;
 }
 
 bool PieceReader::ReadFromString(std::string& piece) {
-    if (unread_.empty())
+    if (m_unread.empty())
         return false;
-    const std::string_view ahead = unread_.substr(0, kMaxPiece);
+    const std::string_view ahead = m_unread.substr(0, kMaxPiece);
     piece = ahead.substr(0, ahead.find('\n'));
-    unread_.remove_prefix(piece.size());
-    if (unread_.starts_with('\n'))
-        unread_.remove_prefix(1);
+    m_unread.remove_prefix(piece.size());
+    if (m_unread.starts_with('\n'))
+        m_unread.remove_prefix(1);
     return true;
 }

@@ -23,6 +23,6 @@ private:
     bool ReadFromFile(std::string& piece);
     bool ReadFromString(std::string& piece);
 
-    Unique<std::FILE*, std::fclose> file_;
-    std::string_view unread_;
+    Unique<std::FILE*, std::fclose> m_file;
+    std::string_view m_unread;
 };

@@ -34,45 +34,45 @@ std::unique_ptr<CMoxPart> CMoxPopupMenuInfo::CreatePart() const {
 }
 
 CMoxPopupMenuPart::CMoxPopupMenuPart(const CMoxPopupMenuInfo& info)
-    : CMoxCelButtonPart(info), dropDown_(AddChild<CMoxListPart>(DescribeDropDown(info, *this))) {
-    dropDown_.Show(false);
+    : CMoxCelButtonPart(info), m_dropDown(AddChild<CMoxListPart>(DescribeDropDown(info, *this))) {
+    m_dropDown.Show(false);
 }
 
 void CMoxPopupMenuPart::AddItem(std::unique_ptr<CMoxListItem> item,
                                 std::optional<CMoxEvent> event) {
-    events_.push_back(event);
-    dropDown_.AddItem(std::move(item));
+    m_events.push_back(event);
+    m_dropDown.AddItem(std::move(item));
 }
 
 void CMoxPopupMenuPart::PlaceDropDown() {
     const CMoxPopupMenuInfo& info = Info();
     SIZE size = info.cell;
-    (info.horizontal ? size.cx : size.cy) *= dropDown_.GetItemCount();
+    (info.horizontal ? size.cx : size.cy) *= m_dropDown.GetItemCount();
     size = {std::max(size.cx, info.minimumSize.cx), std::max(size.cy, info.minimumSize.cy)};
 
     const WeakRef<CMoxPart> self{this};
-    dropDown_.SetRect(RectAt(DropDownOrigin(info.direction, RectSize(info.rect), size), size));
+    m_dropDown.SetRect(RectAt(DropDownOrigin(info.direction, RectSize(info.rect), size), size));
     if (self)
-        dropDown_.SetCellSize(info.cell);
+        m_dropDown.SetCellSize(info.cell);
 }
 
 void CMoxPopupMenuPart::FireSelectedItem() {
-    const int selection = dropDown_.GetSelection();
+    const int selection = m_dropDown.GetSelection();
     if (selection == CMoxListPart::kNoItem)
         return;
-    if (const std::optional<CMoxEvent> event = events_[selection])
+    if (const std::optional<CMoxEvent> event = m_events[selection])
         event->SendEvent(*this);
 }
 
 // While the button is held the list counts as part of it, or reaching for a choice would close it.
 bool CMoxPopupMenuPart::PtInPart(POINT point) const {
     return CMoxCelButtonPart::PtInPart(point) ||
-           (IsButtonDown() && Contains(dropDown_.GetAbsoluteRect(), point));
+           (IsButtonDown() && Contains(m_dropDown.GetAbsoluteRect(), point));
 }
 
 bool CMoxPopupMenuPart::ShowDropDown(bool show) {
     const WeakRef<CMoxPart> self{this};
-    dropDown_.Show(show);
+    m_dropDown.Show(show);
     return static_cast<bool>(self);
 }
 
@@ -102,7 +102,7 @@ void CMoxPopupMenuPart::OnMouseMove(CMoxEventContext& context) {
     if (!IsSourceOf(context))
         return;
     CMoxPart::OnMouseMove(context);
-    dropDown_.SetSelection(dropDown_.ItemFromPoint(GetMousePoint()));
+    m_dropDown.SetSelection(m_dropDown.ItemFromPoint(GetMousePoint()));
 }
 
 void CMoxPopupMenuPart::OnEnter(CMoxEventContext& context) {
@@ -120,7 +120,7 @@ void CMoxPopupMenuPart::OnLeave(CMoxEventContext& context) {
 void CMoxPopupMenuPart::OnPress(CMoxEventContext& context) {
     if (IsSourceOf(context)) {
         const WeakRef<CMoxPart> self{this};
-        dropDown_.SetSelection(CMoxListPart::kNoItem);
+        m_dropDown.SetSelection(CMoxListPart::kNoItem);
         if (!self || !ShowDropDown(true))
             return;
     }
@@ -132,7 +132,7 @@ void CMoxPopupMenuPart::OnRelease(CMoxEventContext& context) {
         return;
     // A release over the list is not a click on the button.
     const WeakRef<CMoxPart> self{this};
-    if (Contains(dropDown_.GetAbsoluteRect(), GetMousePoint()))
+    if (Contains(m_dropDown.GetAbsoluteRect(), GetMousePoint()))
         SetHot(false);
     if (!self)
         return;

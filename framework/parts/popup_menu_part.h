@@ -15,7 +15,7 @@ public:
     explicit CMoxPopupMenuPart(const CMoxPopupMenuInfo& info);
 
     void AddItem(std::unique_ptr<CMoxListItem> item, std::optional<CMoxEvent> event);
-    const CMoxListPart& GetDropDown() const { return dropDown_; }
+    const CMoxListPart& GetDropDown() const { return m_dropDown; }
 
     // Fits the list to its items and puts it beside the button, as each activation does.
     void PlaceDropDown();
@@ -37,6 +37,6 @@ private:
     // False when a handler has deleted this part.
     [[nodiscard]] bool ShowDropDown(bool show);
 
-    CMoxListPart& dropDown_;
-    std::vector<std::optional<CMoxEvent>> events_;  // one for each item
+    CMoxListPart& m_dropDown;
+    std::vector<std::optional<CMoxEvent>> m_events;  // one for each item
 };

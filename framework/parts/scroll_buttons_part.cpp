@@ -34,8 +34,8 @@ const MessageMap& CMoxScrollButtonsPart::GetMessageMap() const {
 }
 
 void CMoxScrollButtonsPart::OnScroll(CMoxEventContext& context) {
-    if (!target_)
+    if (!m_target)
         return;
     context.StopPropagation();
-    target_->DispatchEvent(context);
+    m_target->DispatchEvent(context);
 }

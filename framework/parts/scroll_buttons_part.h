@@ -15,12 +15,12 @@ public:
     static std::string GetCaption(UINT command);
 
     // Without a target, or once it is deleted, the commands bubble on.
-    void SetTarget(CMoxPart* target) { target_ = target; }
+    void SetTarget(CMoxPart* target) { m_target = target; }
 
 protected:
     const MessageMap& GetMessageMap() const override;
     void OnScroll(CMoxEventContext& context);
 
 private:
-    WeakRef<CMoxPart> target_;
+    WeakRef<CMoxPart> m_target;
 };

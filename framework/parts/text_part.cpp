@@ -12,17 +12,17 @@ namespace {
 
 class TextRuler {
 public:
-    explicit TextRuler(HFONT font) : font_(screen_.get(), font) {}
+    explicit TextRuler(HFONT font) : m_font(m_screen.get(), font) {}
 
     int operator()(std::string_view text) const {
         SIZE extent{};
-        GetTextExtentPointA(screen_.get(), text.data(), static_cast<int>(text.size()), &extent);
+        GetTextExtentPointA(m_screen.get(), text.data(), static_cast<int>(text.size()), &extent);
         return extent.cx;
     }
 
 private:
-    WindowDC screen_;
-    Selection font_;
+    WindowDC m_screen;
+    Selection m_font;
 };
 
 }  // namespace

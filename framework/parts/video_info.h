@@ -26,11 +26,13 @@ public:
     std::unique_ptr<CMoxPart> CreatePart() const override;
 
     // Whether all the options in the mask are set.
-    bool TestOptions(unsigned mask) const { return (options_ & mask) == mask; }
-    void SetOptions(unsigned mask, bool on) { options_ = on ? options_ | mask : options_ & ~mask; }
+    bool TestOptions(unsigned mask) const { return (m_options & mask) == mask; }
+    void SetOptions(unsigned mask, bool on) {
+        m_options = on ? m_options | mask : m_options & ~mask;
+    }
 
     std::string file;
 
 private:
-    unsigned options_ = 0;
+    unsigned m_options = 0;
 };

@@ -10,8 +10,8 @@ std::unique_ptr<CMoxPart> CMoxVideoInfo::CreatePart() const {
 }
 
 CMoxVideoPart::CMoxVideoPart(const CMoxVideoInfo& info) : CMoxWindowPart(info) {
-    control_.SetNotifyCallback([this](UINT command, UINT flags) { OnMciNotify(command, flags); });
-    SetControl(control_);
+    m_control.SetNotifyCallback([this](UINT command, UINT flags) { OnMciNotify(command, flags); });
+    SetControl(m_control);
 }
 
 void CMoxVideoPart::SetVideoFile(std::string file) {
@@ -23,7 +23,7 @@ void CMoxVideoPart::SetVideoFile(std::string file) {
 }
 
 bool CMoxVideoPart::OpenVideo() {
-    if (!control_.Open(Info().file, MCI_WAIT))
+    if (!m_control.Open(Info().file, MCI_WAIT))
         return false;
     return TestOptions(CMoxVideoInfo::kKeepOwnPalette) ||
            GetDevice().SetPalette(GetMoxApp().GetMedia().GetHPalette());
@@ -61,7 +61,7 @@ bool CMoxVideoPart::CloseVideo() {
 
 bool CMoxVideoPart::CreateControl(const RECT& rect) {
     const CMoxWindow* parent = GetPageWindow();
-    return parent && control_.Create(0, rect, *parent);
+    return parent && m_control.Create(0, rect, *parent);
 }
 
 void CMoxVideoPart::OnMciNotify(UINT command, UINT /*flags*/) {

@@ -23,8 +23,8 @@ public:
     bool CloseVideo();
 
     bool TestOptions(unsigned mask) const { return Info().TestOptions(mask); }
-    CmfxMCIVideo& GetDevice() { return control_.GetDevice(); }
-    const CmfxMCIVideo& GetDevice() const { return control_.GetDevice(); }
+    CmfxMCIVideo& GetDevice() { return m_control.GetDevice(); }
+    const CmfxMCIVideo& GetDevice() const { return m_control.GetDevice(); }
 
 protected:
     bool CreateControl(const RECT& rect) override;
@@ -41,5 +41,5 @@ protected:
 private:
     CMoxVideoInfo& Info() const { return InfoAs<CMoxVideoInfo>(); }
 
-    CmfxMCIVideoCtrl control_;
+    CmfxMCIVideoCtrl m_control;
 };

@@ -7,7 +7,7 @@ std::unique_ptr<CMoxPart> CMoxWindowPartInfo::CreatePart() const {
 }
 
 HWND CMoxWindowPart::GetControlHandle() const {
-    return control_ ? control_->Handle() : nullptr;
+    return m_control ? m_control->Handle() : nullptr;
 }
 
 RECT CMoxWindowPart::GetControlRect() const {
@@ -74,8 +74,8 @@ void CMoxWindowPart::OnHiding(CMoxEventContext& context) {
 }
 
 void CMoxWindowPart::OnDeactivate(CMoxEventContext& context) {
-    if (control_)
-        control_->DestroyWindow();
+    if (m_control)
+        m_control->DestroyWindow();
     CMoxPart::OnDeactivate(context);
 }
 

@@ -20,7 +20,7 @@ public:
 
 protected:
     // The object stays the subclass's own.
-    void SetControl(CWnd& control) { control_ = &control; }
+    void SetControl(CWnd& control) { m_control = &control; }
 
     bool CreateWindowControl();
     // Gives the control its window, as a hidden child of the page window.
@@ -39,5 +39,5 @@ private:
     const CMoxWindowPartInfo& Info() const { return InfoAs<CMoxWindowPartInfo>(); }
     void ShowControl(bool show) const;
 
-    CWnd* control_ = nullptr;
+    CWnd* m_control = nullptr;
 };

@@ -9,33 +9,33 @@ CmfxFileFinder::CmfxFileFinder(std::string pattern)
     : CmfxFileFinder(std::move(pattern), ~DWORD{0}, AttributeMatch::OnlyThese) {}
 
 CmfxFileFinder::CmfxFileFinder(std::string pattern, DWORD mask, AttributeMatch mode)
-    : pattern_(std::move(pattern)), mask_(mask), mode_(mode) {}
+    : m_pattern(std::move(pattern)), m_mask(mask), m_mode(mode) {}
 
 void CmfxFileFinder::Reset(std::string pattern, DWORD mask, AttributeMatch mode) {
-    search_.reset();
-    pattern_ = std::move(pattern);
-    mask_ = mask;
-    mode_ = mode;
+    m_search.reset();
+    m_pattern = std::move(pattern);
+    m_mask = mask;
+    m_mode = mode;
 }
 
 bool CmfxFileFinder::FindNext(std::string& path, DWORD& attributes) {
     WIN32_FIND_DATAA entry{};
     do {
-        ended_ = ended_ || !ReadEntry(entry);
-        if (ended_)
+        m_ended = m_ended || !ReadEntry(entry);
+        if (m_ended)
             return false;
     } while (!Accepts(entry));
 
-    path = CmfxPath{entry.cFileName, pattern_}.GetFullPath();
+    path = CmfxPath{entry.cFileName, m_pattern}.GetFullPath();
     attributes = entry.dwFileAttributes;
     return true;
 }
 
 bool CmfxFileFinder::ReadEntry(WIN32_FIND_DATAA& entry) {
-    if (search_)
-        return FindNextFileA(search_.get(), &entry);
-    search_.reset(NullIfInvalid(FindFirstFileA(pattern_.c_str(), &entry)));
-    return search_ != nullptr;
+    if (m_search)
+        return FindNextFileA(m_search.get(), &entry);
+    m_search.reset(NullIfInvalid(FindFirstFileA(m_pattern.c_str(), &entry)));
+    return m_search != nullptr;
 }
 
 bool CmfxFileFinder::Accepts(const WIN32_FIND_DATAA& entry) const {
@@ -43,13 +43,13 @@ bool CmfxFileFinder::Accepts(const WIN32_FIND_DATAA& entry) const {
     if (name == "." || name == "..")
         return false;
 
-    switch (mode_) {
+    switch (m_mode) {
     case AttributeMatch::OnlyThese:
-        return (entry.dwFileAttributes & ~mask_) == 0;
+        return (entry.dwFileAttributes & ~m_mask) == 0;
     case AttributeMatch::AllOfThese:
-        return (entry.dwFileAttributes & mask_) == mask_;
+        return (entry.dwFileAttributes & m_mask) == m_mask;
     case AttributeMatch::Exactly:
-        return entry.dwFileAttributes == mask_;
+        return entry.dwFileAttributes == m_mask;
     default:
         return true;
     }

@@ -26,21 +26,21 @@ private:
     bool ReadEntry(WIN32_FIND_DATAA& entry);
     bool Accepts(const WIN32_FIND_DATAA& entry) const;
 
-    std::string pattern_;
-    DWORD mask_;
-    AttributeMatch mode_;
-    UniqueSearch search_;
-    bool ended_ = false;
+    std::string m_pattern;
+    DWORD m_mask;
+    AttributeMatch m_mode;
+    UniqueSearch m_search;
+    bool m_ended = false;
 };
 
 // Keeps an error mode of the process in force.
 class CmfxErrorModeSaver : Pinned {
 public:
-    explicit CmfxErrorModeSaver(UINT mode) : previous_(SetErrorMode(mode)) {}
-    ~CmfxErrorModeSaver() { SetErrorMode(previous_); }
+    explicit CmfxErrorModeSaver(UINT mode) : m_previous(SetErrorMode(mode)) {}
+    ~CmfxErrorModeSaver() { SetErrorMode(m_previous); }
 
 private:
-    UINT previous_;
+    UINT m_previous;
 };
 
 // Whether any file or folder matches. An empty drive gives false, and no error box.

@@ -61,16 +61,16 @@ CmfxPath::CmfxPath(CmfxPath path, const CmfxPath& base) : CmfxPath(std::move(pat
 void CmfxPath::SetPath(std::string_view path) {
     const std::string copy{path};  // The argument may be one of this path's own components.
     std::string_view rest = copy;
-    drive_ = TakeComponent(rest, rest.size() >= 2 && rest[1] == ':' ? 2 : 0);
+    m_drive = TakeComponent(rest, rest.size() >= 2 && rest[1] == ':' ? 2 : 0);
     const std::size_t separator = rest.find_last_of("\\/");
-    dir_ = TakeComponent(rest, separator == std::string_view::npos ? 0 : separator + 1);
-    baseName_ = TakeComponent(rest, rest.rfind('.'));
-    ext_ = TakeComponent(rest, rest.size());
+    m_dir = TakeComponent(rest, separator == std::string_view::npos ? 0 : separator + 1);
+    m_baseName = TakeComponent(rest, rest.rfind('.'));
+    m_ext = TakeComponent(rest, rest.size());
 }
 
 void CmfxPath::Resolve(const CmfxPath& base) {
-    if (drive_.empty())
-        SetPath(base.drive_ + (dir_.starts_with('\\') ? "" : base.dir_) + GetPathWithoutDrive());
+    if (m_drive.empty())
+        SetPath(base.m_drive + (m_dir.starts_with('\\') ? "" : base.m_dir) + GetPathWithoutDrive());
 }
 
 void CmfxPath::ResolveFolder(SpecialFolder folder) {
@@ -89,7 +89,7 @@ void CmfxPath::ResolveFolder(SpecialFolder folder) {
 }
 
 std::string CmfxPath::GetDir(bool stripSlash) const {
-    if (stripSlash && dir_.size() > 1 && dir_.ends_with('\\'))
-        return dir_.substr(0, dir_.size() - 1);
-    return dir_;
+    if (stripSlash && m_dir.size() > 1 && m_dir.ends_with('\\'))
+        return m_dir.substr(0, m_dir.size() - 1);
+    return m_dir;
 }

@@ -27,22 +27,22 @@ public:
     void Resolve(const CmfxPath& base);
     void ResolveFolder(SpecialFolder folder);
 
-    std::string GetFullPath() const { return drive_ + GetPathWithoutDrive(); }
+    std::string GetFullPath() const { return m_drive + GetPathWithoutDrive(); }
     operator std::string() const { return GetFullPath(); }
 
-    const std::string& GetDrive() const { return drive_; }
-    const std::string& GetBaseName() const { return baseName_; }
-    const std::string& GetExt() const { return ext_; }
-    std::string GetFileName() const { return baseName_ + ext_; }
-    std::string GetPathWithoutDrive() const { return dir_ + GetFileName(); }
+    const std::string& GetDrive() const { return m_drive; }
+    const std::string& GetBaseName() const { return m_baseName; }
+    const std::string& GetExt() const { return m_ext; }
+    std::string GetFileName() const { return m_baseName + m_ext; }
+    std::string GetPathWithoutDrive() const { return m_dir + GetFileName(); }
 
     // The root keeps its backslash in any case.
     std::string GetDir(bool stripSlash = false) const;
-    std::string GetDirPath(bool stripSlash = false) const { return drive_ + GetDir(stripSlash); }
+    std::string GetDirPath(bool stripSlash = false) const { return m_drive + GetDir(stripSlash); }
 
 private:
-    std::string drive_;     // "C:"
-    std::string dir_;       // "\APP\TITLES\"
-    std::string baseName_;  // "ABC"
-    std::string ext_;       // ".TTL"
+    std::string m_drive;     // "C:"
+    std::string m_dir;       // "\APP\TITLES\"
+    std::string m_baseName;  // "ABC"
+    std::string m_ext;       // ".TTL"
 };

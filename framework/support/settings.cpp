@@ -18,97 +18,97 @@ UniqueKey OpenSubkey(HKEY parent, const char* name, bool create) {
 class CmfxRegKey {
 public:
     CmfxRegKey(HKEY parent, HKEY fallback, const char* subkey)
-        : opened_(subkey ? OpenSubkey(parent, subkey, false) : nullptr),
-          key_(subkey ? opened_.get() : fallback) {}
+        : m_opened(subkey ? OpenSubkey(parent, subkey, false) : nullptr),
+          m_key(subkey ? m_opened.get() : fallback) {}
 
     // The size of a value of the given type; none for a value that is missing or of another.
     std::optional<DWORD> SizeOf(const char* name, DWORD wantedType) const {
         DWORD type = REG_NONE;
         DWORD size = 0;
-        if (CmfxSettings::QueryValue(key_, name, type, size) && type == wantedType)
+        if (CmfxSettings::QueryValue(m_key, name, type, size) && type == wantedType)
             return size;
         return std::nullopt;
     }
 
     bool Read(const char* name, void* data, DWORD size) const {
         return CmfxSettings::CheckResult(
-            RegQueryValueExA(key_, name, nullptr, nullptr, static_cast<BYTE*>(data), &size));
+            RegQueryValueExA(m_key, name, nullptr, nullptr, static_cast<BYTE*>(data), &size));
     }
 
 private:
-    UniqueKey opened_;
-    HKEY key_;
+    UniqueKey m_opened;
+    HKEY m_key;
 };
 
 }  // namespace
 
 CmfxSettings::CmfxSettings(HKEY root, const std::string& keyPath, const char* section)
-    : numbersAsStrings_(true) {
+    : m_numbersAsStrings(true) {
     OpenKey(root, keyPath, true);
     if (section)
         OpenSection(section, true);
 }
 
 void CmfxSettings::SetIniFile(std::string fileName) {
-    iniFile_ = std::move(fileName);
+    m_iniFile = std::move(fileName);
 }
 
 bool CmfxSettings::OpenKey(HKEY root, const std::string& keyPath, bool create) {
     CloseKey();
-    registryMode_ = true;
+    m_registryMode = true;
     if (keyPath.empty())
-        rootAsKey_ = root;
+        m_rootAsKey = root;
     else
-        ownedKey_ = OpenSubkey(root, keyPath.c_str(), create);
+        m_ownedKey = OpenSubkey(root, keyPath.c_str(), create);
     return Key() != nullptr;
 }
 
 void CmfxSettings::CloseKey() {
-    ownedKey_.reset();
-    rootAsKey_ = nullptr;
+    m_ownedKey.reset();
+    m_rootAsKey = nullptr;
 }
 
 bool CmfxSettings::OpenSection(const std::string& name, bool create) {
-    if (!registryMode_) {
-        section_ = name;
+    if (!m_registryMode) {
+        m_section = name;
         return true;
     }
-    sectionKey_ = OpenSubkey(Key(), name.c_str(), create);
-    return sectionKey_ != nullptr;
+    m_sectionKey = OpenSubkey(Key(), name.c_str(), create);
+    return m_sectionKey != nullptr;
 }
 
 bool CmfxSettings::CloseSection() {
-    if (!registryMode_) {
-        section_.clear();
+    if (!m_registryMode) {
+        m_section.clear();
         return true;
     }
-    return !sectionKey_ || CheckResult(RegCloseKey(sectionKey_.release()));
+    return !m_sectionKey || CheckResult(RegCloseKey(m_sectionKey.release()));
 }
 
 bool CmfxSettings::IsSectionOpen() const {
-    return registryMode_ ? sectionKey_ != nullptr : !section_.empty();
+    return m_registryMode ? m_sectionKey != nullptr : !m_section.empty();
 }
 
 std::string CmfxSettings::GetSectionName(const char* section) const {
-    return section ? section : section_;
+    return section ? section : m_section;
 }
 
 std::string CmfxSettings::GetString(const char* key, const std::string& fallback,
                                     const char* section) const {
-    if (registryMode_)
+    if (m_registryMode)
         return ReadRegString(section, key, fallback);
 
     const std::string name = GetSectionName(section);
     const std::string inherited =
-        parent_ ? parent_->GetString(key, fallback, name.c_str()) : fallback;
+        m_parent ? m_parent->GetString(key, fallback, name.c_str()) : fallback;
     char value[256]{};
     GetPrivateProfileStringA(name.c_str(), key, inherited.c_str(), value, sizeof value,
-                             iniFile_.c_str());
+                             m_iniFile.c_str());
     return value;
 }
 
 long CmfxSettings::GetLong(const char* key, long fallback, const char* section) const {
-    if (registryMode_ && !numbersAsStrings_)
+    if (m_registryMode && !m_numbersAsStrings)
         return ReadRegDword(section, key, fallback);
     return std::atol(GetString(key, std::to_string(fallback), section).c_str());
 }
@@ -119,7 +119,7 @@ bool CmfxSettings::GetBool(const char* key, bool fallback, const char* section) 
 
 std::string CmfxSettings::ReadRegString(const char* section, const char* name,
                                         const std::string& fallback) const {
-    const CmfxRegKey key{Key(), sectionKey_.get(), section};
+    const CmfxRegKey key{Key(), m_sectionKey.get(), section};
     const std::optional<DWORD> size = key.SizeOf(name, REG_SZ);
     if (!size)
         return fallback;
@@ -130,7 +130,7 @@ std::string CmfxSettings::ReadRegString(const char* section, const char* name,
 }
 
 long CmfxSettings::ReadRegDword(const char* section, const char* name, long fallback) const {
-    const CmfxRegKey key{Key(), sectionKey_.get(), section};
+    const CmfxRegKey key{Key(), m_sectionKey.get(), section};
     long value = 0;
     return key.SizeOf(name, REG_DWORD) && key.Read(name, &value, sizeof value) ? value : fallback;
 }

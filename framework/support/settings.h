@@ -17,7 +17,7 @@ public:
     void SetIniFile(std::string fileName);
 
     // The parent answers for whatever this store's INI file lacks.
-    void SetParent(const CmfxSettings* parent) { parent_ = parent; }
+    void SetParent(const CmfxSettings* parent) { m_parent = parent; }
 
     // Turns the store to the registry. An empty path means the root itself.
     bool OpenKey(HKEY root, const std::string& keyPath, bool create);
@@ -47,16 +47,16 @@ public:
     static bool CheckResult(LONG code) { return code == ERROR_SUCCESS; }
 
 private:
-    HKEY Key() const { return ownedKey_ ? ownedKey_.get() : rootAsKey_; }
+    HKEY Key() const { return m_ownedKey ? m_ownedKey.get() : m_rootAsKey; }
 
-    bool registryMode_ = false;
-    bool numbersAsStrings_ = false;
+    bool m_registryMode = false;
+    bool m_numbersAsStrings = false;
 
-    std::string iniFile_;
-    std::string section_;
-    const CmfxSettings* parent_ = nullptr;
+    std::string m_iniFile;
+    std::string m_section;
+    const CmfxSettings* m_parent = nullptr;
 
-    HKEY rootAsKey_ = nullptr;
-    UniqueKey ownedKey_;
-    UniqueKey sectionKey_;
+    HKEY m_rootAsKey = nullptr;
+    UniqueKey m_ownedKey;
+    UniqueKey m_sectionKey;
 };

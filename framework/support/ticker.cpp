@@ -22,24 +22,24 @@ void ReplaceInTable(const CmfxTicker* old, CmfxTicker* replacement) {
 CmfxTicker::~CmfxTicker() {
     Enable(false);
     // A client's destructor may still call RemoveTimer, and must find a sound list.
-    const std::vector<Client> leaving = std::exchange(clients_, {});
+    const std::vector<Client> leaving = std::exchange(m_clients, {});
 }
 
 void CmfxTicker::Enable(bool enable) {
-    if (std::exchange(enabled_, enable) == enable)
+    if (std::exchange(m_enabled, enable) == enable)
         return;
     if (enable) {
         ReplaceInTable(nullptr, this);
-        timerId_ = SetTimer(nullptr, 0, kPeriodMs, TickerTimerProc);
+        m_timerId = SetTimer(nullptr, 0, kPeriodMs, TickerTimerProc);
     } else {
-        KillTimer(nullptr, std::exchange(timerId_, 0));
+        KillTimer(nullptr, std::exchange(m_timerId, 0));
         ReplaceInTable(this, nullptr);
     }
 }
 
 void CmfxTicker::AddTimer(CmfxTimer* timer) {
-    if (timer && Find(timer) == clients_.end())
-        clients_.push_back({timer->self_, nullptr});
+    if (timer && Find(timer) == m_clients.end())
+        m_clients.push_back({timer->m_self, nullptr});
 }
 
 void CmfxTicker::AddTimer(std::unique_ptr<CmfxTimer> timer) {
@@ -52,37 +52,37 @@ void CmfxTicker::AddTimer(std::unique_ptr<CmfxTimer> timer) {
 
 void CmfxTicker::RemoveTimer(const CmfxTimer* timer) {
     const auto client = Find(timer);
-    if (client == clients_.end())
+    if (client == m_clients.end())
         return;
     const std::unique_ptr<CmfxTimer> leaving = std::move(client->owned);
-    clients_.erase(client);
+    m_clients.erase(client);
 }
 
 void CmfxTicker::Tick(std::uint32_t now) {
-    std::erase_if(clients_, [](const Client& client) { return client.timer.expired(); });
+    std::erase_if(m_clients, [](const Client& client) { return client.timer.expired(); });
 
     // A client may add, remove or delete any client while it fires.
     std::vector<std::weak_ptr<CmfxTimer>> round;
-    round.reserve(clients_.size());
-    for (const Client& client : clients_)
+    round.reserve(m_clients.size());
+    for (const Client& client : m_clients)
         round.push_back(client.timer);
 
     for (const auto& entry : round) {
         CmfxTimer* timer = entry.lock().get();
-        if (timer && Find(timer) != clients_.end())
+        if (timer && Find(timer) != m_clients.end())
             timer->OnTick(*this, now);
     }
 }
 
 void CALLBACK CmfxTicker::TickerTimerProc(HWND, UINT, UINT_PTR timerId, DWORD) {
     const auto owner = std::ranges::find_if(tickerTable, [&](const CmfxTicker* ticker) {
-        return ticker && ticker->timerId_ == timerId;
+        return ticker && ticker->m_timerId == timerId;
     });
     if (owner != tickerTable.end())
         GuardCallback([&] { (*owner)->Tick(NowMs()); });
 }
 
 std::vector<CmfxTicker::Client>::iterator CmfxTicker::Find(const CmfxTimer* timer) {
-    return std::ranges::find(clients_, timer,
+    return std::ranges::find(m_clients, timer,
                              [](const Client& client) { return client.timer.lock().get(); });
 }

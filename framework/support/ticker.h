@@ -37,7 +37,7 @@ private:
 
     std::vector<Client>::iterator Find(const CmfxTimer* timer);
 
-    UINT_PTR timerId_ = 0;
-    bool enabled_ = false;
-    std::vector<Client> clients_;
+    UINT_PTR m_timerId = 0;
+    bool m_enabled = false;
+    std::vector<Client> m_clients;
 };

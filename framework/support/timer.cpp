@@ -3,28 +3,28 @@
 #include "framework/support/ticker.h"
 #include "platform/win32/clock.h"
 
-CmfxTimer::CmfxTimer(int periodMs, int count, bool enabled) : periodMs_(periodMs), count_(count) {
+CmfxTimer::CmfxTimer(int periodMs, int count, bool enabled) : m_periodMs(periodMs), m_count(count) {
     SetEnabled(enabled);
 }
 
 void CmfxTimer::SetEnabled(bool enable) {
-    if (enable && !enabled_)
-        last_ = NowMs();
-    enabled_ = enable;
+    if (enable && !m_enabled)
+        m_last = NowMs();
+    m_enabled = enable;
 }
 
 void CmfxTimer::OnTick(CmfxTicker& ticker, std::uint32_t now) {
     // Signed, because a client that is enabled during a tick is stamped later than that tick.
-    if (!enabled_ || TimeDifference(now, last_) <= periodMs_)
+    if (!m_enabled || TimeDifference(now, m_last) <= m_periodMs)
         return;
 
-    last_ = now;
-    const std::weak_ptr alive = self_;
+    m_last = now;
+    const std::weak_ptr alive = m_self;
     const bool goOn = Fire();
     if (alive.expired())
         return;
 
-    const bool usedUp = count_ != kUnlimited && --count_ == 0;
+    const bool usedUp = m_count != kUnlimited && --m_count == 0;
     if (usedUp || !goOn)
         ticker.RemoveTimer(this);
 }

@@ -20,7 +20,7 @@ public:
 
     // Enabling starts the wait anew.
     void SetEnabled(bool enable);
-    bool IsEnabled() const { return enabled_; }
+    bool IsEnabled() const { return m_enabled; }
 
     void OnTick(CmfxTicker& ticker, std::uint32_t now);
 
@@ -32,9 +32,9 @@ private:
     friend class CmfxTicker;
 
     // Weak references to this tell whether the client still exists.
-    const std::shared_ptr<CmfxTimer> self_{this, [](CmfxTimer*) {}};
-    std::uint32_t last_ = 0;
-    int periodMs_;
-    int count_;
-    bool enabled_ = false;
+    const std::shared_ptr<CmfxTimer> m_self{this, [](CmfxTimer*) {}};
+    std::uint32_t m_last = 0;
+    int m_periodMs;
+    int m_count;
+    bool m_enabled = false;
 };

@@ -11,7 +11,7 @@ HDC GetCanvasDC(CMoxCanvas& canvas) {
     return port ? port->GetHDC() : nullptr;
 }
 
-ClipScope::ClipScope(CMoxCanvas& canvas, const RECT& rect) : saved_(GetCanvasDC(canvas)) {
+ClipScope::ClipScope(CMoxCanvas& canvas, const RECT& rect) : m_saved(GetCanvasDC(canvas)) {
     IntersectClipRect(GetCanvasDC(canvas), rect.left, rect.top, rect.right, rect.bottom);
 }
 

@@ -15,7 +15,7 @@ public:
     ClipScope(CMoxCanvas& canvas, const RECT& rect);
 
 private:
-    SavedDC saved_;
+    SavedDC m_saved;
 };
 
 void DrawSolid(CMoxCanvas& canvas, const RECT& rect, COLORREF color);

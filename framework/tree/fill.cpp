@@ -2,29 +2,29 @@
 
 CMoxFill CMoxFill::Solid(COLORREF color) {
     CMoxFill fill;
-    fill.kind_ = Kind::Solid;
-    fill.color_ = color;
+    fill.m_kind = Kind::Solid;
+    fill.m_color = color;
     return fill;
 }
 
 CMoxFill CMoxFill::Frame(COLORREF color, std::uint16_t count) {
     CMoxFill fill;
-    fill.kind_ = Kind::Frame;
-    fill.color_ = color;
-    fill.frameCount_ = count;
+    fill.m_kind = Kind::Frame;
+    fill.m_color = color;
+    fill.m_frameCount = count;
     return fill;
 }
 
 CMoxFill CMoxFill::Image(CMoxGraphic* image) {
     CMoxFill fill;
-    fill.kind_ = Kind::Image;
-    fill.image_ = image;
+    fill.m_kind = Kind::Image;
+    fill.m_image = image;
     return fill;
 }
 
 CMoxFill CMoxFill::Cel(const CMoxResRef& cel) {
     CMoxFill fill;
-    fill.kind_ = Kind::Cel;
-    fill.cel_ = cel;
+    fill.m_kind = Kind::Cel;
+    fill.m_cel = cel;
     return fill;
 }

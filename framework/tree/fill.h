@@ -19,16 +19,16 @@ public:
     void SetCel(const CMoxResRef& cel) { *this = Cel(cel); }
 
     // What a kind has no use for reads as zero.
-    Kind GetKind() const { return kind_; }
-    COLORREF GetColor() const { return color_; }
-    int GetFrameCount() const { return frameCount_; }
-    CMoxGraphic* GetImage() const { return image_; }
-    const CMoxResRef& GetResRef() const { return cel_; }
+    Kind GetKind() const { return m_kind; }
+    COLORREF GetColor() const { return m_color; }
+    int GetFrameCount() const { return m_frameCount; }
+    CMoxGraphic* GetImage() const { return m_image; }
+    const CMoxResRef& GetResRef() const { return m_cel; }
 
 private:
-    Kind kind_ = Kind::None;
-    COLORREF color_ = 0;
-    std::uint16_t frameCount_ = 0;
-    CMoxGraphic* image_ = nullptr;
-    CMoxResRef cel_;
+    Kind m_kind = Kind::None;
+    COLORREF m_color = 0;
+    std::uint16_t m_frameCount = 0;
+    CMoxGraphic* m_image = nullptr;
+    CMoxResRef m_cel;
 };

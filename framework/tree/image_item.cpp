@@ -4,14 +4,14 @@
 #include "toolkit/cels/graphic.h"
 
 CMoxImageItem::CMoxImageItem(const CMoxResRef& normal, const CMoxResRef& selected)
-    : normal_(normal.id != 0 ? normal.LoadCel() : nullptr),
-      selected_(selected.id != 0 ? selected.LoadCel() : nullptr) {}
+    : m_normal(normal.id != 0 ? normal.LoadCel() : nullptr),
+      m_selected(selected.id != 0 ? selected.LoadCel() : nullptr) {}
 
 CMoxImageItem::~CMoxImageItem() = default;
 
 void CMoxImageItem::Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) {
-    if (CMoxGraphic* image = selected && selected_ ? selected_.get() : normal_.get())
+    if (CMoxGraphic* image = selected && m_selected ? m_selected.get() : m_normal.get())
         DrawCentered(canvas, rect, *image);
-    if (selected && !selected_)
+    if (selected && !m_selected)
         InvertRect(GetCanvasDC(canvas), &rect);
 }

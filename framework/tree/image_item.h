@@ -15,6 +15,6 @@ public:
     void Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) override;
 
 private:
-    std::unique_ptr<CMoxGraphic> normal_;
-    std::unique_ptr<CMoxGraphic> selected_;
+    std::unique_ptr<CMoxGraphic> m_normal;
+    std::unique_ptr<CMoxGraphic> m_selected;
 };

@@ -17,14 +17,14 @@ KeptCel::~KeptCel() = default;
 
 CMoxGraphic* KeptCel::Get(const CMoxResRef& ref, int canvasDepth) {
     const Source source{ref, CurrentResModule(), GetMoxApp().GetMedia().GetHPalette()};
-    if (!cel_ || source != source_ || canvasDepth <= kDeepestIndexed) {
+    if (!m_cel || source != m_source || canvasDepth <= kDeepestIndexed) {
         Release();
-        cel_ = ref.LoadCel();
-        source_ = source;
+        m_cel = ref.LoadCel();
+        m_source = source;
     }
-    return cel_.get();
+    return m_cel.get();
 }
 
 void KeptCel::Release() {
-    cel_.reset();
+    m_cel.reset();
 }

@@ -24,6 +24,6 @@ private:
         friend bool operator==(const Source&, const Source&) = default;
     };
 
-    std::unique_ptr<CMoxGraphic> cel_;
-    Source source_;
+    std::unique_ptr<CMoxGraphic> m_cel;
+    Source m_source;
 };

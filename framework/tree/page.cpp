@@ -24,7 +24,7 @@ void CMoxPageInfo::SetDefaultRect() {
 }
 
 CMoxPage::CMoxPage() {
-    page_ = this;
+    m_page = this;
 }
 
 CMoxPage::CMoxPage(const CMoxPartInfo& info) : CMoxPage() {
@@ -33,11 +33,11 @@ CMoxPage::CMoxPage(const CMoxPartInfo& info) : CMoxPage() {
 
 // A page that is deleted while it shows gets no more broadcasts: its handlers are gone already.
 CMoxPage::~CMoxPage() {
-    if (hostWindow_)
-        hostWindow_->AbandonPage(*this);
+    if (m_hostWindow)
+        m_hostWindow->AbandonPage(*this);
     ExpireWeakRefs();
 }
 
 bool CMoxPage::IsCurrentPage() const {
-    return hostWindow_ && hostWindow_->GetPage() == this;
+    return m_hostWindow && m_hostWindow->GetPage() == this;
 }

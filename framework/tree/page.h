@@ -24,7 +24,7 @@ public:
     ~CMoxPage() override;
 
     // Set from before PBC_ACTIVATE until after PBC_DEACTIVATE.
-    CMoxWindow* GetHostWindow() const { return hostWindow_.get(); }
+    CMoxWindow* GetHostWindow() const { return m_hostWindow.get(); }
     bool IsCurrentPage() const;
 
 protected:
@@ -34,5 +34,5 @@ protected:
 private:
     friend class CMoxWindow;
 
-    WeakRef<CMoxWindow> hostWindow_;
+    WeakRef<CMoxWindow> m_hostWindow;
 };

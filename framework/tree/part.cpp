@@ -30,37 +30,37 @@ CMoxPart::~CMoxPart() {
     ExpireWeakRefs();
 
     // The newest first, since a child's description may name an older one as its parent.
-    while (!children_.empty())
-        children_.pop_back();
-    if (info_)
+    while (!m_children.empty())
+        m_children.pop_back();
+    if (m_info)
         UnloadPartSounds();
 }
 
 void CMoxPart::Init(const CMoxPartInfo& info) {
-    info_ = info.Clone();
+    m_info = info.Clone();
     Attach();
 }
 
 void CMoxPart::Attach() {
-    if (!page_ && GetParent())
-        page_ = GetParent()->page_;
+    if (!m_page && GetParent())
+        m_page = GetParent()->m_page;
     UpdateOrigin();
 }
 
 CMoxWindow* CMoxPart::GetPageWindow() const {
-    return page_ ? page_->GetHostWindow() : nullptr;
+    return m_page ? m_page->GetHostWindow() : nullptr;
 }
 
 void CMoxPart::UpdateOrigin() {
-    const POINT base = GetParent() ? GetParent()->origin_ : POINT{};
-    origin_ = {base.x + info_->rect.left, base.y + info_->rect.top};
+    const POINT base = GetParent() ? GetParent()->m_origin : POINT{};
+    m_origin = {base.x + m_info->rect.left, base.y + m_info->rect.top};
 }
 
 void CMoxPart::SetRect(const RECT& rect) {
-    if (rect == info_->rect)
+    if (rect == m_info->rect)
         return;
     InvalidateTree();
-    info_->rect = rect;
+    m_info->rect = rect;
     const WeakRef<CMoxPart> self{this};
     CMoxEvent{PN_NOTIFY, PNF_PARENTRECT}.BroadcastEvent(*this);
     if (self)
@@ -68,23 +68,23 @@ void CMoxPart::SetRect(const RECT& rect) {
 }
 
 void CMoxPart::Show(bool show) {
-    if (show == visible_)
+    if (show == m_visible)
         return;
-    visible_ = show;
+    m_visible = show;
     if (NotifyAndSurvive(PNF_VISIBLE))
         InvalidateTree();
 }
 
 bool CMoxPart::IsVisibleInTree() const {
-    return visible_ && (!GetParent() || GetParent()->IsVisibleInTree());
+    return m_visible && (!GetParent() || GetParent()->IsVisibleInTree());
 }
 
 bool CMoxPart::IsEnabledInTree() const {
-    return enabled_ && (!GetParent() || GetParent()->IsEnabledInTree());
+    return m_enabled && (!GetParent() || GetParent()->IsEnabledInTree());
 }
 
 bool CMoxPart::IsOnScreen() const {
-    return page_ && page_->IsCurrentPage();
+    return m_page && m_page->IsCurrentPage();
 }
 
 bool CMoxPart::PtInPart(POINT point) const {
@@ -94,15 +94,15 @@ bool CMoxPart::PtInPart(POINT point) const {
 CMoxPart* CMoxPart::PartFromPoint(POINT point) {
     if (!IsVisibleInTree() || !IsEnabledInTree())
         return nullptr;
-    for (std::size_t left = children_.size(); left > 0; --left) {
-        if (CMoxPart* hit = children_[left - 1]->PartFromPoint(point))
+    for (std::size_t left = m_children.size(); left > 0; --left) {
+        if (CMoxPart* hit = m_children[left - 1]->PartFromPoint(point))
             return hit;
     }
     return PtInPart(point) ? this : nullptr;
 }
 
 void CMoxPart::PlayPartSound(PartSound slot) const {
-    const CMoxResRef sound = info_->GetSound(slot);
+    const CMoxResRef sound = m_info->GetSound(slot);
     if (sound.id == 0)
         return;
     if (CMoxSoundManager* manager = GetMoxApp().GetMedia().GetSoundManager())
@@ -111,5 +111,5 @@ void CMoxPart::PlayPartSound(PartSound slot) const {
 
 void CMoxPart::UnloadPartSounds() const {
     for (const PartSound slot : {PartSound::Enter, PartSound::Leave, PartSound::Click})
-        UnloadPartSound(info_->GetSound(slot));
+        UnloadPartSound(m_info->GetSound(slot));
 }

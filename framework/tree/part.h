@@ -3,7 +3,7 @@
 //
 //     CMoxTextInfo name{"NameText", this, {351, 338, 631, 362}};
 //     name.style.SetFont(bold);
-//     nameText_ = &AddChild<CMoxTextPart>(name);
+//     m_nameText = &AddChild<CMoxTextPart>(name);
 #pragma once
 
 #include <concepts>
@@ -42,7 +42,7 @@ public:
     template <std::derived_from<CMoxPart> Part>
     Part& AddChild(std::unique_ptr<Part> child) {
         Part& added = *child;
-        children_.push_back(std::move(child));
+        m_children.push_back(std::move(child));
         return added;
     }
     template <std::derived_from<CMoxPart> Part, typename... Arguments>
@@ -50,20 +50,20 @@ public:
         return AddChild(std::make_unique<Part>(std::forward<Arguments>(arguments)...));
     }
 
-    const CMoxPartInfo& GetInfo() const { return *info_; }
-    CMoxPart* GetParent() const { return info_->parent; }
+    const CMoxPartInfo& GetInfo() const { return *m_info; }
+    CMoxPart* GetParent() const { return m_info->parent; }
     // Null outside any page's tree. A page is its own page.
-    virtual CMoxPage* GetPage() const { return page_.get(); }
+    virtual CMoxPage* GetPage() const { return m_page.get(); }
     // Null while no window shows the page.
     CMoxWindow* GetPageWindow() const;
 
     // Geometry and state
-    POINT GetOrigin() const { return origin_; }
-    RECT GetAbsoluteRect() const { return RectAt(origin_, RectSize(info_->rect)); }
+    POINT GetOrigin() const { return m_origin; }
+    RECT GetAbsoluteRect() const { return RectAt(m_origin, RectSize(m_info->rect)); }
     void SetRect(const RECT& rect);
     void Show(bool show);
-    void Enable(bool enable) { enabled_ = enable; }
-    bool IsVisible() const { return visible_; }
+    void Enable(bool enable) { m_enabled = enable; }
+    bool IsVisible() const { return m_visible; }
     bool IsVisibleInTree() const;
     bool IsEnabledInTree() const;
     // Whether the page is its window's current one. During a switch no page is.
@@ -88,10 +88,10 @@ public:
     void ReleaseMouse();
     void CancelMouse();
     void SetHot(bool inside);
-    bool IsHot() const { return hot_; }
-    bool IsButtonDown() const { return buttonDown_; }
-    POINT GetPressPoint() const { return pressPoint_; }
-    POINT GetMousePoint() const { return mousePoint_; }
+    bool IsHot() const { return m_hot; }
+    bool IsButtonDown() const { return m_buttonDown; }
+    POINT GetPressPoint() const { return m_pressPoint; }
+    POINT GetMousePoint() const { return m_mousePoint; }
 
     void PlayPartSound(PartSound slot) const;
 
@@ -100,7 +100,7 @@ public:
 
     // Effects. The page window runs those of a page when it switches to it or away from it.
     void SetEffects(std::unique_ptr<CMoxEffect> show, std::unique_ptr<CMoxEffect> hide);
-    bool HasEffects() const { return showEffect_ || hideEffect_; }
+    bool HasEffects() const { return m_showEffect || m_hideEffect; }
     void ShowWithEffect(CMoxCanvas& target, CMoxCanvas& work);
     void HideWithEffect(CMoxCanvas& target, CMoxCanvas& work);
 
@@ -112,7 +112,7 @@ protected:
     // The part's own description, as the class that the constructor was given.
     template <std::derived_from<CMoxPartInfo> Info>
     Info& InfoAs() const {
-        return dynamic_cast<Info&>(*info_);
+        return dynamic_cast<Info&>(*m_info);
     }
 
     // Where the part may draw, and so what Invalidate renews: by default its rectangle. The three
@@ -162,20 +162,20 @@ private:
     void TrackRelease();
     void UpdateRepeatTimer();
 
-    std::unique_ptr<CMoxPartInfo> info_;
-    WeakRef<CMoxPage> page_;
-    CMoxPartList children_;
-    POINT origin_{};
-    bool visible_ = true;
-    bool enabled_ = true;
-    KeptCel fillCel_;
+    std::unique_ptr<CMoxPartInfo> m_info;
+    WeakRef<CMoxPage> m_page;
+    CMoxPartList m_children;
+    POINT m_origin{};
+    bool m_visible = true;
+    bool m_enabled = true;
+    KeptCel m_fillCel;
 
-    bool hot_ = false;
-    bool buttonDown_ = false;
-    POINT pressPoint_{};
-    POINT mousePoint_{};
-    std::unique_ptr<CmfxTimer> repeatTimer_;  // only while the button is held
+    bool m_hot = false;
+    bool m_buttonDown = false;
+    POINT m_pressPoint{};
+    POINT m_mousePoint{};
+    std::unique_ptr<CmfxTimer> m_repeatTimer;  // only while the button is held
 
-    std::unique_ptr<CMoxEffect> showEffect_;
-    std::unique_ptr<CMoxEffect> hideEffect_;
+    std::unique_ptr<CMoxEffect> m_showEffect;
+    std::unique_ptr<CMoxEffect> m_hideEffect;
 };

@@ -18,8 +18,8 @@ void CMoxPart::Invalidate(Layers layers) {
 // Children may reach beyond their parent.
 void CMoxPart::InvalidateTree() {
     Invalidate(Layers::WithBackground);
-    for (const auto& child : children_) {
-        if (child->visible_)
+    for (const auto& child : m_children) {
+        if (child->m_visible)
             child->InvalidateTree();
     }
 }
@@ -35,18 +35,18 @@ void CMoxPart::UpdateNow() {
 }
 
 void CMoxPart::DrawBackgroundTree(CMoxCanvas& canvas, const RECT& clip) {
-    if (!visible_)
+    if (!m_visible)
         return;
     RunPass(&CMoxPart::DrawBackground, canvas, clip);
-    for (const auto& child : children_)
+    for (const auto& child : m_children)
         child->DrawBackgroundTree(canvas, clip);
 }
 
 void CMoxPart::DrawTree(CMoxCanvas& canvas, const RECT& clip) {
-    if (!visible_)
+    if (!m_visible)
         return;
     RunPass(&CMoxPart::Draw, canvas, clip);
-    for (const auto& child : children_)
+    for (const auto& child : m_children)
         child->DrawTree(canvas, clip);
     RunPass(&CMoxPart::DrawOver, canvas, clip);
 }
@@ -62,7 +62,7 @@ void CMoxPart::RunPass(Pass pass, CMoxCanvas& canvas, const RECT& clip) {
 }
 
 void CMoxPart::DrawBackground(CMoxCanvas& canvas, const RECT& clip) {
-    const CMoxFill& fill = info_->fill;
+    const CMoxFill& fill = m_info->fill;
     switch (fill.GetKind()) {
     case CMoxFill::Kind::None:
         break;
@@ -76,7 +76,7 @@ void CMoxPart::DrawBackground(CMoxCanvas& canvas, const RECT& clip) {
         DrawImage(canvas, clip, fill.GetImage());
         break;
     case CMoxFill::Kind::Cel:
-        DrawImage(canvas, clip, fillCel_.Get(fill.GetResRef(), canvas.GetDepth()));
+        DrawImage(canvas, clip, m_fillCel.Get(fill.GetResRef(), canvas.GetDepth()));
         break;
     }
 }
@@ -89,7 +89,7 @@ void CMoxPart::DrawImage(CMoxCanvas& canvas, const RECT& clip, CMoxGraphic* imag
                          POINT offset) const {
     if (!image)
         return;
-    const RECT placed = Moved(RectAt(origin_, RectSize(image->GetBounds())), offset.x, offset.y);
+    const RECT placed = Moved(RectAt(m_origin, RectSize(image->GetBounds())), offset.x, offset.y);
     const RECT destination = Intersection(placed, clip);
     if (IsEmpty(destination))
         return;
@@ -98,22 +98,22 @@ void CMoxPart::DrawImage(CMoxCanvas& canvas, const RECT& clip, CMoxGraphic* imag
 }
 
 void CMoxPart::SetEffects(std::unique_ptr<CMoxEffect> show, std::unique_ptr<CMoxEffect> hide) {
-    showEffect_ = std::move(show);
-    hideEffect_ = std::move(hide);
+    m_showEffect = std::move(show);
+    m_hideEffect = std::move(hide);
 }
 
 void CMoxPart::ShowWithEffect(CMoxCanvas& target, CMoxCanvas& work) {
-    if (!showEffect_)
+    if (!m_showEffect)
         return;
     const RECT rect = GetAbsoluteRect();
     DrawBackgroundTree(work, rect);
     DrawTree(work, rect);
-    RunEffect(*showEffect_, target, work, rect);
+    RunEffect(*m_showEffect, target, work, rect);
 }
 
 void CMoxPart::HideWithEffect(CMoxCanvas& target, CMoxCanvas& work) {
-    if (!hideEffect_)
+    if (!m_hideEffect)
         return;
     work.FillPortRect(nullptr, BLACKNESS);
-    RunEffect(*hideEffect_, target, work, GetAbsoluteRect());
+    RunEffect(*m_hideEffect, target, work, GetAbsoluteRect());
 }

@@ -46,15 +46,15 @@ void CMoxPart::DispatchEvent(CMoxEventContext& context) {
 // By position, since a handler may add children. Those it adds do not get the event.
 void CMoxPart::DispatchToChildren(CMoxEventContext& context) {
     const WeakRef<CMoxPart> self{this};
-    for (std::size_t left = children_.size(); left > 0 && self; --left)
-        children_[left - 1]->DispatchEvent(context);
+    for (std::size_t left = m_children.size(); left > 0 && self; --left)
+        m_children[left - 1]->DispatchEvent(context);
 }
 
 void CMoxPart::OnActivate(CMoxEventContext&) {}
 
 void CMoxPart::OnDeactivate(CMoxEventContext&) {
-    hot_ = false;
-    fillCel_.Release();
+    m_hot = false;
+    m_fillCel.Release();
 }
 
 void CMoxPart::OnParentRect(CMoxEventContext&) {

@@ -17,10 +17,10 @@ std::unique_ptr<CMoxPart> CMoxPartInfo::CreatePart() const {
 
 CMoxResRef CMoxPartInfo::GetSound(PartSound slot) const {
     const auto index = static_cast<std::size_t>(slot);
-    return index < sounds_.size() ? sounds_[index] : CMoxResRef{};
+    return index < m_sounds.size() ? m_sounds[index] : CMoxResRef{};
 }
 
 void CMoxPartInfo::SetSound(PartSound slot, const CMoxResRef& sound) {
-    if (const auto index = static_cast<std::size_t>(slot); index < sounds_.size())
-        sounds_[index] = sound;
+    if (const auto index = static_cast<std::size_t>(slot); index < m_sounds.size())
+        m_sounds[index] = sound;
 }

@@ -42,5 +42,5 @@ public:
     MouseMode mouseMode = MouseMode::Plain;
 
 private:
-    std::array<CMoxResRef, 3> sounds_;
+    std::array<CMoxResRef, 3> m_sounds;
 };

@@ -11,24 +11,24 @@ namespace {
 class CMoxRepeatTimer : public CmfxTimer {
 public:
     explicit CMoxRepeatTimer(CMoxPart& part)
-        : CmfxTimer(kPeriodMs, kUnlimited, true), part_(part) {}
+        : CmfxTimer(kPeriodMs, kUnlimited, true), m_part(part) {}
 
 private:
     static constexpr int kPeriodMs = 200;
 
     bool Fire() override {
-        if (part_.IsButtonDown() && part_.IsHot())
-            CMoxEvent{PN_NOTIFY, PNF_CLICK}.SendEvent(part_);
+        if (m_part.IsButtonDown() && m_part.IsHot())
+            CMoxEvent{PN_NOTIFY, PNF_CLICK}.SendEvent(m_part);
         return true;
     }
 
-    CMoxPart& part_;
+    CMoxPart& m_part;
 };
 
 }  // namespace
 
 void CMoxPart::OnMouse(UINT message, POINT point, bool test) {
-    if (info_->mouseMode < MouseMode::Plain || info_->mouseMode > MouseMode::Button)
+    if (m_info->mouseMode < MouseMode::Plain || m_info->mouseMode > MouseMode::Button)
         return;
 
     switch (message) {
@@ -42,7 +42,7 @@ void CMoxPart::OnMouse(UINT message, POINT point, bool test) {
         TrackRelease();
         break;
     case WM_LBUTTONDBLCLK:
-        if (hot_ || info_->mouseMode != MouseMode::Button)
+        if (m_hot || m_info->mouseMode != MouseMode::Button)
             Notify(PNF_DBLCLK);
         break;
     default:
@@ -51,21 +51,21 @@ void CMoxPart::OnMouse(UINT message, POINT point, bool test) {
 }
 
 void CMoxPart::TrackMove(POINT point, bool inside) {
-    mousePoint_ = point;
+    m_mousePoint = point;
     if (NotifyAndSurvive(PNF_MOUSEMOVE))
         SetHot(inside);
 }
 
 void CMoxPart::TrackPress(POINT point) {
-    const MouseMode mode = info_->mouseMode;
+    const MouseMode mode = m_info->mouseMode;
     CaptureMouse();
-    buttonDown_ = true;
-    pressPoint_ = point;
+    m_buttonDown = true;
+    m_pressPoint = point;
     if (!NotifyAndSurvive(PNF_PRESS))
         return;
 
     if (mode == MouseMode::ClickOnPress) {
-        buttonDown_ = false;
+        m_buttonDown = false;
         if (NotifyAndSurvive(PNF_RELEASE))
             Notify(PNF_CLICK);
     } else if (mode == MouseMode::AutoRepeat) {
@@ -75,22 +75,22 @@ void CMoxPart::TrackPress(POINT point) {
 }
 
 void CMoxPart::TrackRelease() {
-    const MouseMode mode = info_->mouseMode;
-    const bool wasDown = std::exchange(buttonDown_, false);
+    const MouseMode mode = m_info->mouseMode;
+    const bool wasDown = std::exchange(m_buttonDown, false);
     UpdateRepeatTimer();
     if (mode != MouseMode::ClickOnPress && !NotifyAndSurvive(PNF_RELEASE))
         return;
     ReleaseMouse();
-    if (mode == MouseMode::Button && wasDown && hot_)
+    if (mode == MouseMode::Button && wasDown && m_hot)
         Notify(PNF_CLICK);
 }
 
 void CMoxPart::UpdateRepeatTimer() {
-    repeatTimer_.reset();
-    if (!buttonDown_ || info_->mouseMode != MouseMode::AutoRepeat)
+    m_repeatTimer.reset();
+    if (!m_buttonDown || m_info->mouseMode != MouseMode::AutoRepeat)
         return;
-    repeatTimer_ = std::make_unique<CMoxRepeatTimer>(*this);
-    GetMoxApp().GetTicker().AddTimer(repeatTimer_.get());
+    m_repeatTimer = std::make_unique<CMoxRepeatTimer>(*this);
+    GetMoxApp().GetTicker().AddTimer(m_repeatTimer.get());
 }
 
 void CMoxPart::CaptureMouse() {
@@ -104,12 +104,12 @@ void CMoxPart::ReleaseMouse() {
 }
 
 void CMoxPart::CancelMouse() {
-    buttonDown_ = false;
+    m_buttonDown = false;
     UpdateRepeatTimer();
     ReleaseMouse();
 }
 
 void CMoxPart::SetHot(bool inside) {
-    if (std::exchange(hot_, inside) != inside)
+    if (std::exchange(m_hot, inside) != inside)
         Notify(inside ? PNF_ENTER : PNF_LEAVE);
 }

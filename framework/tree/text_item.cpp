@@ -16,17 +16,17 @@ void DrawLine(HDC dc, std::string_view text, RECT rect, UINT format) {
 void CMoxTextItem::Draw(CMoxCanvas& canvas, const RECT& rect, bool /*selected*/) {
     const HDC dc = GetCanvasDC(canvas);
     SetBkMode(dc, TRANSPARENT);
-    if (!style_) {
-        DrawLine(dc, text_, rect, DT_SINGLELINE | DT_VCENTER);
+    if (!m_style) {
+        DrawLine(dc, m_text, rect, DT_SINGLELINE | DT_VCENTER);
         return;
     }
 
-    const int lastColumn = style_->GetColumnCount() - 1;
-    std::string_view rest = text_;
+    const int lastColumn = m_style->GetColumnCount() - 1;
+    std::string_view rest = m_text;
     RECT cell = rect;
     for (int column = 0; column <= lastColumn && !rest.empty(); ++column) {
         const std::string_view text = column < lastColumn ? rest.substr(0, rest.find('\t')) : rest;
-        cell.right = cell.left + style_->GetWidth(column);
+        cell.right = cell.left + m_style->GetWidth(column);
         DrawColumn(dc, column, text, cell);
         cell.left = cell.right;
         rest.remove_prefix(std::min(text.size() + 1, rest.size()));
@@ -34,8 +34,8 @@ void CMoxTextItem::Draw(CMoxCanvas& canvas, const RECT& rect, bool /*selected*/)
 }
 
 void CMoxTextItem::DrawColumn(HDC dc, int column, std::string_view text, const RECT& rect) const {
-    const Selection font{dc, style_->GetFont(column)};
-    const TextColorScope color{dc, style_->GetColor(column)};
-    const POINT insets = style_->GetInsets(column);
-    DrawLine(dc, text, Inflated(rect, -insets.x, -insets.y), style_->GetDrawFormat(column));
+    const Selection font{dc, m_style->GetFont(column)};
+    const TextColorScope color{dc, m_style->GetColor(column)};
+    const POINT insets = m_style->GetInsets(column);
+    DrawLine(dc, text, Inflated(rect, -insets.x, -insets.y), m_style->GetDrawFormat(column));
 }

@@ -11,15 +11,16 @@ class CMoxTextStyle;
 class CMoxTextItem : public CMoxListItem {
 public:
     // Borrows the style, which may be null.
-    CMoxTextItem(const CMoxTextStyle* style, std::string_view text) : style_(style), text_(text) {}
+    CMoxTextItem(const CMoxTextStyle* style, std::string_view text)
+        : m_style(style), m_text(text) {}
 
-    const std::string& GetText() const { return text_; }
+    const std::string& GetText() const { return m_text; }
 
     void Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) override;
 
 private:
     void DrawColumn(HDC dc, int column, std::string_view text, const RECT& rect) const;
 
-    const CMoxTextStyle* style_;
-    std::string text_;
+    const CMoxTextStyle* m_style;
+    std::string m_text;
 };

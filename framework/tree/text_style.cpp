@@ -30,7 +30,7 @@ UINT VerticalFormat(VAlign align) {
 
 CMoxTextStyle::CMoxTextStyle(int width, POINT insets, HAlign hAlign, VAlign vAlign, HFONT font,
                              COLORREF color, bool multiLine)
-    : whole_{width, insets, hAlign, vAlign, font, color, multiLine} {}
+    : m_whole{width, insets, hAlign, vAlign, font, color, multiLine} {}
 
 HFONT CMoxTextStyle::GetFont(int column) const {
     const HFONT font = Read(column).font;
@@ -65,28 +65,28 @@ void CMoxTextStyle::SetFont(HFONT font, int column) {
 }
 
 int CMoxTextStyle::GetColumnCount() const {
-    return std::max(static_cast<int>(columns_.size()), 1);
+    return std::max(static_cast<int>(m_columns.size()), 1);
 }
 
 void CMoxTextStyle::SetColumnCount(int count) {
-    columns_.clear();
+    m_columns.clear();
     if (count <= 0)
         return;
-    Look column = whole_;
+    Look column = m_whole;
     column.width /= count;
-    columns_.assign(count, column);
+    m_columns.assign(count, column);
 }
 
 bool CMoxTextStyle::HasColumn(int column) const {
-    return column >= 0 && column < std::ssize(columns_);
+    return column >= 0 && column < std::ssize(m_columns);
 }
 
 const CMoxTextStyle::Look& CMoxTextStyle::Read(int column) const {
-    return HasColumn(column) ? columns_[column] : whole_;
+    return HasColumn(column) ? m_columns[column] : m_whole;
 }
 
 CMoxTextStyle::Look* CMoxTextStyle::Find(int column) {
     if (HasColumn(column))
-        return &columns_[column];
-    return column == kWholeStyle ? &whole_ : nullptr;
+        return &m_columns[column];
+    return column == kWholeStyle ? &m_whole : nullptr;
 }

@@ -54,6 +54,6 @@ private:
     const Look& Read(int column) const;
     Look* Find(int column);
 
-    Look whole_;
-    std::vector<Look> columns_;
+    Look m_whole;
+    std::vector<Look> m_columns;
 };

@@ -13,30 +13,30 @@ protected:
     ~WeakTarget() = default;
 
     // For a destructor that must not be called back while it is at work.
-    void ExpireWeakRefs() { life_.reset(); }
+    void ExpireWeakRefs() { m_life.reset(); }
 
 private:
     template <typename>
     friend class WeakRef;
 
-    std::shared_ptr<const void> life_ = std::make_shared<char>();
+    std::shared_ptr<const void> m_life = std::make_shared<char>();
 };
 
 template <typename T>
 class WeakRef {
 public:
     WeakRef() = default;
-    WeakRef(T* object) : object_(object) {
+    WeakRef(T* object) : m_object(object) {
         if (object)
-            life_ = static_cast<const WeakTarget*>(object)->life_;
+            m_life = static_cast<const WeakTarget*>(object)->m_life;
     }
 
-    T* get() const { return life_.expired() ? nullptr : object_; }
+    T* get() const { return m_life.expired() ? nullptr : m_object; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return !life_.expired(); }
+    explicit operator bool() const { return !m_life.expired(); }
 
 private:
-    T* object_ = nullptr;
-    std::weak_ptr<const void> life_;
+    T* m_object = nullptr;
+    std::weak_ptr<const void> m_life;
 };

@@ -13,7 +13,7 @@ bool CmfxMCIDevice::Open(const std::string& element, DWORD flags) {
     parameters.lpstrElementName = element.c_str();
     if (!Send(MCI_OPEN, flags | MCI_OPEN_ELEMENT, parameters))
         return false;
-    id_ = parameters.wDeviceID;
+    m_id = parameters.wDeviceID;
     return true;
 }
 
@@ -22,11 +22,11 @@ bool CmfxMCIDevice::Close(DWORD flags) {
         return !HasError();
 
     Stop(flags);
-    const MCIERROR earlier = std::exchange(error_, 0);
+    const MCIERROR earlier = std::exchange(m_error, 0);
     Send(MCI_CLOSE, flags);
-    id_ = 0;
+    m_id = 0;
     if (earlier != 0)
-        error_ = earlier;
+        m_error = earlier;
     return !HasError();
 }
 
@@ -61,10 +61,10 @@ bool CmfxMCIDevice::Stop(DWORD flags) {
 }
 
 std::optional<UINT> CmfxMCIDevice::TakeNotifyCommand() {
-    if (notifyCommands_.empty())
+    if (m_notifyCommands.empty())
         return std::nullopt;
-    const UINT command = notifyCommands_.back();
-    notifyCommands_.pop_back();
+    const UINT command = m_notifyCommands.back();
+    m_notifyCommands.pop_back();
     return command;
 }
 
@@ -76,10 +76,10 @@ bool CmfxMCIDevice::Send(UINT command, DWORD flags) {
 bool CmfxMCIDevice::SendBlock(UINT command, DWORD flags, void* parameters) {
     if (HasError())
         return false;
-    error_ = mciSendCommandA(id_, command, flags, reinterpret_cast<DWORD_PTR>(parameters));
+    m_error = mciSendCommandA(m_id, command, flags, reinterpret_cast<DWORD_PTR>(parameters));
     if (HasError())
         return false;
-    if ((flags & MCI_NOTIFY) && callbackWindow_)
-        notifyCommands_.push_back(command);
+    if ((flags & MCI_NOTIFY) && m_callbackWindow)
+        m_notifyCommands.push_back(command);
     return true;
 }

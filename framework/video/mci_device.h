@@ -33,24 +33,24 @@ public:
     bool Seek(int position, DWORD flags = 0);
     bool Stop(DWORD flags = 0);
 
-    MCIDEVICEID GetDeviceId() const { return id_; }
-    bool IsOpen() const { return id_ != 0; }
+    MCIDEVICEID GetDeviceId() const { return m_id; }
+    bool IsOpen() const { return m_id != 0; }
     // Open, and without an error.
     bool IsReady() const { return IsOpen() && !HasError(); }
 
-    MCIERROR GetError() const { return error_; }
-    bool HasError() const { return error_ != 0; }
-    void ClearError() { error_ = 0; }
+    MCIERROR GetError() const { return m_error; }
+    bool HasError() const { return m_error != 0; }
+    void ClearError() { m_error = 0; }
 
     // The window that gets an MM_MCINOTIFY for each command accepted with MCI_NOTIFY.
-    void SetCallbackWindow(HWND window) { callbackWindow_ = window; }
+    void SetCallbackWindow(HWND window) { m_callbackWindow = window; }
     // The latest of those commands that has not been taken yet.
     std::optional<UINT> TakeNotifyCommand();
 
 protected:
     template <typename Parameters>
     bool Send(UINT command, DWORD flags, Parameters& parameters) {
-        parameters.dwCallback = reinterpret_cast<DWORD_PTR>(callbackWindow_);
+        parameters.dwCallback = reinterpret_cast<DWORD_PTR>(m_callbackWindow);
         return SendBlock(command, flags, &parameters);
     }
 
@@ -60,8 +60,8 @@ protected:
 private:
     bool SendBlock(UINT command, DWORD flags, void* parameters);
 
-    MCIDEVICEID id_ = 0;
-    MCIERROR error_ = 0;
-    HWND callbackWindow_ = nullptr;
-    std::vector<UINT> notifyCommands_;
+    MCIDEVICEID m_id = 0;
+    MCIERROR m_error = 0;
+    HWND m_callbackWindow = nullptr;
+    std::vector<UINT> m_notifyCommands;
 };

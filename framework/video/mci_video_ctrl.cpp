@@ -21,19 +21,19 @@ bool LacksVideo(const std::string& path) {
 }  // namespace
 
 CmfxMCIVideoCtrl::CmfxMCIVideoCtrl()
-    : className_(AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC |
-                                     CS_BYTEALIGNCLIENT)) {}
+    : m_className(AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC |
+                                      CS_BYTEALIGNCLIENT)) {}
 
 bool CmfxMCIVideoCtrl::Create(DWORD style, const RECT& rect, const CWnd& parent, UINT id) {
-    return CWnd::Create(className_.c_str(), nullptr, style, rect, parent, id);
+    return CWnd::Create(m_className.c_str(), nullptr, style, rect, parent, id);
 }
 
 bool CmfxMCIVideoCtrl::Open(const std::string& file, DWORD flags) {
     if (LacksVideo(file))
         return false;
     const RECT client = GetWindowRectKind(*this, RectKind::Client);
-    return device_.Open(file, flags) && device_.SetWindow(this) && device_.EnableStretch() &&
-           device_.PutDestination(0, 0, RectWidth(client), RectHeight(client));
+    return m_device.Open(file, flags) && m_device.SetWindow(this) && m_device.EnableStretch() &&
+           m_device.PutDestination(0, 0, RectWidth(client), RectHeight(client));
 }
 
 const MessageMap& CmfxMCIVideoCtrl::GetMessageMap() const {
@@ -52,27 +52,27 @@ const MessageMap& CmfxMCIVideoCtrl::GetMessageMap() const {
 int CmfxMCIVideoCtrl::OnCreate(CREATESTRUCTA& cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
-    device_.SetCallbackWindow(Handle());
+    m_device.SetCallbackWindow(Handle());
     return 0;
 }
 
 void CmfxMCIVideoCtrl::OnDestroy() {
-    device_.Close();
+    m_device.Close();
     Default();
 }
 
 void CmfxMCIVideoCtrl::OnPaint() {
     const CPaintDC dc{Handle()};
-    if (device_.IsOpen())
-        device_.Update(dc.get(), dc.PaintRect());
+    if (m_device.IsOpen())
+        m_device.Update(dc.get(), dc.PaintRect());
     else
         FillRect(dc.get(), &dc.PaintRect(), static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
 }
 
 void CmfxMCIVideoCtrl::OnMciNotify(UINT flags) {
-    const std::optional<UINT> command = device_.TakeNotifyCommand();
+    const std::optional<UINT> command = m_device.TakeNotifyCommand();
     // A copy, which outlives the control should the call delete that.
-    const NotifyCallback callback = callback_;
+    const NotifyCallback callback = m_callback;
     if (command && callback)
         callback(*command, flags);
 }

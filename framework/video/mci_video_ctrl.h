@@ -17,12 +17,12 @@ public:
     CmfxMCIVideoCtrl();
 
     bool Create(DWORD style, const RECT& rect, const CWnd& parent, UINT id = 0);
-    void SetNotifyCallback(NotifyCallback callback) { callback_ = std::move(callback); }
+    void SetNotifyCallback(NotifyCallback callback) { m_callback = std::move(callback); }
 
     bool Open(const std::string& file, DWORD flags = 0);
 
-    CmfxMCIVideo& GetDevice() { return device_; }
-    const CmfxMCIVideo& GetDevice() const { return device_; }
+    CmfxMCIVideo& GetDevice() { return m_device; }
+    const CmfxMCIVideo& GetDevice() const { return m_device; }
 
 protected:
     const MessageMap& GetMessageMap() const override;
@@ -33,7 +33,7 @@ private:
     void OnPaint();
     void OnMciNotify(UINT flags);
 
-    CmfxMCIVideo device_;
-    std::string className_;
-    NotifyCallback callback_;
+    CmfxMCIVideo m_device;
+    std::string m_className;
+    NotifyCallback m_callback;
 };

@@ -3,34 +3,34 @@
 #include <algorithm>
 
 AudioSample* Mixer::Allocate() {
-    return samples_.size() < capacity_ ? &samples_.emplace_back(output_) : nullptr;
+    return m_samples.size() < m_capacity ? &m_samples.emplace_back(m_output) : nullptr;
 }
 
 void Mixer::Release(const AudioSample* sample) {
-    samples_.remove_if([sample](const AudioSample& own) { return &own == sample; });
+    m_samples.remove_if([sample](const AudioSample& own) { return &own == sample; });
 }
 
 bool Mixer::AnyPlaying() const {
-    return std::ranges::any_of(samples_, [](const AudioSample& sample) {
+    return std::ranges::any_of(m_samples, [](const AudioSample& sample) {
         return sample.GetStatus() == SampleStatus::Playing;
     });
 }
 
 void Mixer::Abandon() {
-    for (AudioSample& sample : samples_)
+    for (AudioSample& sample : m_samples)
         sample.End();
-    blocksHeard_ = blocksMixed_;
+    m_blocksHeard = m_blocksMixed;
 }
 
 void Mixer::Mix(std::span<std::uint8_t> block) {
-    sums_.assign(block.size() / output_.FrameBytes() * output_.channels, 0);
-    for (AudioSample& sample : samples_)
-        sample.MixInto(sums_, blocksMixed_);
-    ++blocksMixed_;
+    m_sums.assign(block.size() / m_output.FrameBytes() * m_output.channels, 0);
+    for (AudioSample& sample : m_samples)
+        sample.MixInto(m_sums, m_blocksMixed);
+    ++m_blocksMixed;
 
     auto out = block.begin();
-    for (const int sum : sums_) {
-        if (output_.bits == 8) {
+    for (const int sum : m_sums) {
+        if (m_output.bits == 8) {
             const int rounded = (sum + 128) >> 8;
             *out++ = static_cast<std::uint8_t>(std::clamp(rounded, INT8_MIN, INT8_MAX) + 128);
         } else {
@@ -42,7 +42,7 @@ void Mixer::Mix(std::span<std::uint8_t> block) {
 }
 
 void Mixer::OnBlockHeard() {
-    for (AudioSample& sample : samples_)
-        sample.OnBlockHeard(blocksHeard_);
-    ++blocksHeard_;
+    for (AudioSample& sample : m_samples)
+        sample.OnBlockHeard(m_blocksHeard);
+    ++m_blocksHeard;
 }

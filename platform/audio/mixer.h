@@ -10,9 +10,9 @@
 
 class Mixer {
 public:
-    Mixer(const PcmFormat& output, std::size_t capacity) : output_(output), capacity_(capacity) {}
+    Mixer(const PcmFormat& output, std::size_t capacity) : m_output(output), m_capacity(capacity) {}
 
-    const PcmFormat& Output() const { return output_; }
+    const PcmFormat& Output() const { return m_output; }
 
     // Null when the mixer has all the samples that it can hold.
     AudioSample* Allocate();
@@ -32,10 +32,10 @@ public:
     void OnBlockHeard();
 
 private:
-    PcmFormat output_;
-    std::size_t capacity_;
-    std::list<AudioSample> samples_;
-    std::vector<int> sums_;
-    std::uint64_t blocksMixed_ = 0;
-    std::uint64_t blocksHeard_ = 0;
+    PcmFormat m_output;
+    std::size_t m_capacity;
+    std::list<AudioSample> m_samples;
+    std::vector<int> m_sums;
+    std::uint64_t m_blocksMixed = 0;
+    std::uint64_t m_blocksHeard = 0;
 };

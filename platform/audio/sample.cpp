@@ -14,150 +14,150 @@ int ReadLevel(ByteReader& reader, int bits) {
 bool AudioSample::SetFile(ByteView image) {
     End();
     const auto wav = ReadWav(image);
-    image_ = wav ? wav->samples : ByteView{};
+    m_image = wav ? wav->samples : ByteView{};
     if (wav)
-        format_ = wav->format;
+        m_format = wav->format;
     return wav.has_value();
 }
 
 void AudioSample::SetType(int bits, int channels) {
-    if (const PcmFormat format{bits, format_.rate, channels}; format.IsValid())
-        format_ = format;
+    if (const PcmFormat format{bits, m_format.rate, channels}; format.IsValid())
+        m_format = format;
 }
 
 void AudioSample::SetRate(int rate) {
-    format_.rate = std::clamp(rate, 1, kMaxSampleRate);
+    m_format.rate = std::clamp(rate, 1, kMaxSampleRate);
 }
 
 void AudioSample::SetVolume(int volume) {
-    volume_ = std::clamp(volume, 0, kMaxSampleVolume);
+    m_volume = std::clamp(volume, 0, kMaxSampleVolume);
 }
 
 void AudioSample::SetPan(int pan) {
-    pan_ = std::clamp(pan, kPanLeft, kPanRight);
+    m_pan = std::clamp(pan, kPanLeft, kPanRight);
 }
 
 void AudioSample::Start() {
-    if (image_.empty())
+    if (m_image.empty())
         return;
     Rewind();
-    unread_ = image_;
-    passes_ = 1;
-    complete_ = true;
+    m_unread = m_image;
+    m_passes = 1;
+    m_complete = true;
 }
 
 void AudioSample::Stop() {
-    if (status_ == SampleStatus::Playing)
-        status_ = SampleStatus::Stopped;
+    if (m_status == SampleStatus::Playing)
+        m_status = SampleStatus::Stopped;
 }
 
 void AudioSample::Resume() {
-    if (status_ == SampleStatus::Stopped)
-        status_ = SampleStatus::Playing;
+    if (m_status == SampleStatus::Stopped)
+        m_status = SampleStatus::Playing;
 }
 
 void AudioSample::End() {
-    status_ = SampleStatus::Done;
-    unread_ = queued_ = {};
+    m_status = SampleStatus::Done;
+    m_unread = m_queued = {};
 }
 
 std::optional<int> AudioSample::ReadyBuffer() const {
-    if (complete_ || !queued_.empty())
+    if (m_complete || !m_queued.empty())
         return std::nullopt;
-    return nextBuffer_;
+    return m_nextBuffer;
 }
 
 void AudioSample::LoadBuffer(int buffer, ByteView bytes) {
     if (buffer != ReadyBuffer())
         return;
-    complete_ = bytes.empty();
-    if (complete_)
+    m_complete = bytes.empty();
+    if (m_complete)
         return;
-    if (status_ == SampleStatus::Done) {
-        image_ = {};
+    if (m_status == SampleStatus::Done) {
+        m_image = {};
         Rewind();
     }
-    (unread_.empty() ? unread_ : queued_) = bytes;
-    nextBuffer_ = 1 - nextBuffer_;
+    (m_unread.empty() ? m_unread : m_queued) = bytes;
+    m_nextBuffer = 1 - m_nextBuffer;
 }
 
 void AudioSample::MixInto(std::span<int> sums, std::uint64_t block) {
-    if (status_ != SampleStatus::Playing || lastBlock_)
+    if (m_status != SampleStatus::Playing || m_lastBlock)
         return;
-    for (; !sums.empty() && CatchUp(); sums = sums.subspan(output_.channels)) {
+    for (; !sums.empty() && CatchUp(); sums = sums.subspan(m_output.channels)) {
         AddFrame(Interpolate(), sums);
-        phase_ += format_.rate;
+        m_phase += m_format.rate;
     }
-    if (atLastFrame_ && phase_ >= output_.rate)
-        lastBlock_ = block;
+    if (m_atLastFrame && m_phase >= m_output.rate)
+        m_lastBlock = block;
 }
 
 void AudioSample::OnBlockHeard(std::uint64_t block) {
-    if (status_ == SampleStatus::Playing && lastBlock_ && block >= *lastBlock_)
+    if (m_status == SampleStatus::Playing && m_lastBlock && block >= *m_lastBlock)
         End();
 }
 
 void AudioSample::Rewind() {
-    status_ = SampleStatus::Playing;
-    phase_ = 2 * output_.rate;  // Two frames are read before the first is played.
-    atLastFrame_ = false;
-    lastBlock_.reset();
+    m_status = SampleStatus::Playing;
+    m_phase = 2 * m_output.rate;  // Two frames are read before the first is played.
+    m_atLastFrame = false;
+    m_lastBlock.reset();
 }
 
-// Reads on until the output lies between current_ and next_. False at the end, and while a stream
+// Reads on until the output lies between m_current and m_next. False at the end, and while a stream
 // waits for a buffer.
 bool AudioSample::CatchUp() {
-    for (; phase_ >= output_.rate; phase_ -= output_.rate) {
-        if (atLastFrame_)
+    for (; m_phase >= m_output.rate; m_phase -= m_output.rate) {
+        if (m_atLastFrame)
             return false;
         const auto frame = ReadFrame();
-        if (!frame && !complete_)
+        if (!frame && !m_complete)
             return false;
-        atLastFrame_ = !frame;
-        current_ = std::exchange(next_, frame.value_or(next_));
+        m_atLastFrame = !frame;
+        m_current = std::exchange(m_next, frame.value_or(m_next));
     }
     return true;
 }
 
 std::optional<AudioSample::Frame> AudioSample::ReadFrame() {
-    if (unread_.size() < format_.FrameBytes())
+    if (m_unread.size() < m_format.FrameBytes())
         TakeNextBytes();
 
-    ByteReader reader{unread_};
-    const int left = ReadLevel(reader, format_.bits);
-    const int right = format_.channels == 2 ? ReadLevel(reader, format_.bits) : left;
+    ByteReader reader{m_unread};
+    const int left = ReadLevel(reader, m_format.bits);
+    const int right = m_format.channels == 2 ? ReadLevel(reader, m_format.bits) : left;
     if (!reader.Ok())
         return std::nullopt;
-    unread_ = unread_.subspan(reader.Position());
+    m_unread = m_unread.subspan(reader.Position());
     return Frame{left, right};
 }
 
 void AudioSample::TakeNextBytes() {
-    if (image_.empty()) {
-        unread_ = std::exchange(queued_, {});
-    } else if (loopCount_ == kLoopForever) {
-        unread_ = image_;
-    } else if (passes_ < loopCount_) {
-        unread_ = image_;
-        ++passes_;
+    if (m_image.empty()) {
+        m_unread = std::exchange(m_queued, {});
+    } else if (m_loopCount == kLoopForever) {
+        m_unread = m_image;
+    } else if (m_passes < m_loopCount) {
+        m_unread = m_image;
+        ++m_passes;
     }
 }
 
 AudioSample::Frame AudioSample::Interpolate() const {
     const auto between = [this](int from, int to) {
-        return from + static_cast<int>(std::int64_t{to - from} * phase_ / output_.rate);
+        return from + static_cast<int>(std::int64_t{to - from} * m_phase / m_output.rate);
     };
-    return {between(current_.left, next_.left), between(current_.right, next_.right)};
+    return {between(m_current.left, m_next.left), between(m_current.right, m_next.right)};
 }
 
 // Panning turns the far side down and leaves the near side as it is.
 void AudioSample::AddFrame(Frame frame, std::span<int> sums) const {
-    const int left = frame.left * volume_ / kMaxSampleVolume;
-    const int right = frame.right * volume_ / kMaxSampleVolume;
-    if (output_.channels == 1) {
+    const int left = frame.left * m_volume / kMaxSampleVolume;
+    const int right = frame.right * m_volume / kMaxSampleVolume;
+    if (m_output.channels == 1) {
         sums[0] += (left + right) / 2;
         return;
     }
-    sums[0] += left * (kPanRight - std::max(pan_, kPanCenter)) / (kPanRight - kPanCenter);
-    sums[1] += right * (std::min(pan_, kPanCenter) - kPanLeft) / (kPanCenter - kPanLeft);
+    sums[0] += left * (kPanRight - std::max(m_pan, kPanCenter)) / (kPanRight - kPanCenter);
+    sums[1] += right * (std::min(m_pan, kPanCenter) - kPanLeft) / (kPanCenter - kPanLeft);
 }

@@ -22,10 +22,10 @@ constexpr int kLoopForever = 0;
 // It only borrows their bytes, until it is done.
 class AudioSample {
 public:
-    explicit AudioSample(const PcmFormat& output) : output_(output) {}
+    explicit AudioSample(const PcmFormat& output) : m_output(output) {}
 
     // Ends the sample, and gives it full volume, the centre and a single pass.
-    void Init() { *this = AudioSample{output_}; }
+    void Init() { *this = AudioSample{m_output}; }
 
     // Takes the samples and the format of a WAV image. False when it is malformed or not PCM.
     bool SetFile(ByteView image);
@@ -34,10 +34,10 @@ public:
     void SetRate(int rate);
     void SetVolume(int volume);
     void SetPan(int pan);
-    void SetLoopCount(int count) { loopCount_ = count; }
+    void SetLoopCount(int count) { m_loopCount = count; }
 
-    int Rate() const { return format_.rate; }
-    SampleStatus GetStatus() const { return status_; }
+    int Rate() const { return m_format.rate; }
+    SampleStatus GetStatus() const { return m_status; }
 
     // Plays the image from its beginning.
     void Start();
@@ -72,25 +72,25 @@ private:
     Frame Interpolate() const;
     void AddFrame(Frame frame, std::span<int> sums) const;
 
-    PcmFormat output_;
-    PcmFormat format_;
-    int volume_ = kMaxSampleVolume;
-    int pan_ = kPanCenter;
-    int loopCount_ = 1;
-    SampleStatus status_ = SampleStatus::Done;
+    PcmFormat m_output;
+    PcmFormat m_format;
+    int m_volume = kMaxSampleVolume;
+    int m_pan = kPanCenter;
+    int m_loopCount = 1;
+    SampleStatus m_status = SampleStatus::Done;
 
-    ByteView image_;
-    int passes_ = 0;
+    ByteView m_image;
+    int m_passes = 0;
 
-    ByteView unread_;
-    ByteView queued_;
-    int nextBuffer_ = 0;
-    bool complete_ = false;  // No more bytes will be loaded.
+    ByteView m_unread;
+    ByteView m_queued;
+    int m_nextBuffer = 0;
+    bool m_complete = false;  // No more bytes will be loaded.
 
-    // The output lies phase_ / output_.rate of the way from one source frame to the next.
-    Frame current_;
-    Frame next_;
-    int phase_ = 0;
-    bool atLastFrame_ = false;
-    std::optional<std::uint64_t> lastBlock_;
+    // The output lies m_phase / m_output.rate of the way from one source frame to the next.
+    Frame m_current;
+    Frame m_next;
+    int m_phase = 0;
+    bool m_atLastFrame = false;
+    std::optional<std::uint64_t> m_lastBlock;
 };

@@ -10,9 +10,9 @@ std::unique_ptr<WaveDevice> WaveDevice::Open(UINT id, const PcmFormat& format,
     if (waveOutOpen(&handle, id, &waveFormat, reinterpret_cast<DWORD_PTR>(event), 0,
                     CALLBACK_EVENT) != MMSYSERR_NOERROR)
         return nullptr;
-    device->handle_.reset(handle);
+    device->m_handle.reset(handle);
 
-    for (auto& [header, bytes] : device->blocks_) {
+    for (auto& [header, bytes] : device->m_blocks) {
         bytes.resize(blockFrames * format.FrameBytes());
         header.lpData = reinterpret_cast<char*>(bytes.data());
         header.dwBufferLength = static_cast<DWORD>(bytes.size());
@@ -23,24 +23,24 @@ std::unique_ptr<WaveDevice> WaveDevice::Open(UINT id, const PcmFormat& format,
 }
 
 WaveDevice::~WaveDevice() {
-    if (!handle_)
+    if (!m_handle)
         return;
-    waveOutReset(handle_.get());
-    for (Block& block : blocks_)
-        waveOutUnprepareHeader(handle_.get(), &block.header, sizeof block.header);
+    waveOutReset(m_handle.get());
+    for (Block& block : m_blocks)
+        waveOutUnprepareHeader(m_handle.get(), &block.header, sizeof block.header);
 }
 
 bool WaveDevice::QueueNextBlock() {
-    if (waveOutWrite(handle_.get(), &FreeBlock().header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR)
+    if (waveOutWrite(m_handle.get(), &FreeBlock().header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR)
         return false;
-    ++queued_;
+    ++m_queued;
     return true;
 }
 
 bool WaveDevice::TakeBackBlock() {
-    if (queued_ == 0 || !(blocks_[oldest_].header.dwFlags & WHDR_DONE))
+    if (m_queued == 0 || !(m_blocks[m_oldest].header.dwFlags & WHDR_DONE))
         return false;
-    oldest_ = (oldest_ + 1) % kBlockCount;
-    --queued_;
+    m_oldest = (m_oldest + 1) % kBlockCount;
+    --m_queued;
     return true;
 }

@@ -23,7 +23,7 @@ public:
     ~WaveDevice();
 
     // The blocks that have been queued and not taken back.
-    std::size_t Queued() const { return queued_; }
+    std::size_t Queued() const { return m_queued; }
 
     // The block to fill and then to queue. There must be one left.
     std::span<std::uint8_t> NextBlock() { return FreeBlock().bytes; }
@@ -32,8 +32,8 @@ public:
     // Takes back the oldest block; false when that has not been played yet.
     bool TakeBackBlock();
 
-    void Pause() { waveOutPause(handle_.get()); }
-    void Resume() { waveOutRestart(handle_.get()); }
+    void Pause() { waveOutPause(m_handle.get()); }
+    void Resume() { waveOutRestart(m_handle.get()); }
 
 private:
     struct Block {
@@ -41,10 +41,10 @@ private:
         std::vector<std::uint8_t> bytes;
     };
 
-    Block& FreeBlock() { return blocks_[(oldest_ + queued_) % kBlockCount]; }
+    Block& FreeBlock() { return m_blocks[(m_oldest + m_queued) % kBlockCount]; }
 
-    std::array<Block, kBlockCount> blocks_;
-    std::size_t oldest_ = 0;
-    std::size_t queued_ = 0;
-    Unique<HWAVEOUT, waveOutClose> handle_;
+    std::array<Block, kBlockCount> m_blocks;
+    std::size_t m_oldest = 0;
+    std::size_t m_queued = 0;
+    Unique<HWAVEOUT, waveOutClose> m_handle;
 };

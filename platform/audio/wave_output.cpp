@@ -18,18 +18,18 @@ constexpr DWORD kStallMs = 2000;
 }  // namespace
 
 WaveOutput::~WaveOutput() {
-    if (!thread_.joinable())
+    if (!m_thread.joinable())
         return;
-    closing_ = true;
+    m_closing = true;
     Wake();
-    thread_.join();
+    m_thread.join();
 }
 
 bool WaveOutput::Start() {
-    if (!woken_ || !played_ || !OpenDevice())
+    if (!m_woken || !m_played || !OpenDevice())
         return false;
     try {
-        thread_ = std::thread{&WaveOutput::Run, this};
+        m_thread = std::thread{&WaveOutput::Run, this};
     } catch (const std::system_error&) {
         return false;
     }
@@ -38,36 +38,36 @@ bool WaveOutput::Start() {
 }
 
 bool WaveOutput::OpenDevice() {
-    const PcmFormat& format = mixer_.Output();
-    const std::size_t frames = std::min<std::size_t>(format.rate * kBlockMs / 1000,
-                                                     settings_.maxBlockBytes / format.FrameBytes());
-    device_ =
-        WaveDevice::Open(settings_.device, format, std::max<std::size_t>(frames, 1), played_.get());
-    return device_ != nullptr;
+    const PcmFormat& format = m_mixer.Output();
+    const std::size_t frames = std::min<std::size_t>(
+        format.rate * kBlockMs / 1000, m_settings.maxBlockBytes / format.FrameBytes());
+    m_device = WaveDevice::Open(m_settings.device, format, std::max<std::size_t>(frames, 1),
+                                m_played.get());
+    return m_device != nullptr;
 }
 
 void WaveOutput::Run() {
-    if (settings_.urgent)
+    if (m_settings.urgent)
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
     do {
         if (Queued() == 0)
-            WaitForSingleObject(woken_.get(), INFINITE);
-        else if (WaitForSingleObject(played_.get(), kStallMs) == WAIT_OBJECT_0)
+            WaitForSingleObject(m_woken.get(), INFINITE);
+        else if (WaitForSingleObject(m_played.get(), kStallMs) == WAIT_OBJECT_0)
             CollectPlayed();
         else
             GiveUpDevice();
 
         if (!Supply())
             GiveUpDevice();
-    } while (!closing_ || Queued() > 0);
+    } while (!m_closing || Queued() > 0);
 }
 
 void WaveOutput::CollectPlayed() {
-    while (device_->TakeBackBlock()) {
-        const std::scoped_lock lock{mutex_};
-        mixer_.OnBlockHeard();
+    while (m_device->TakeBackBlock()) {
+        const std::scoped_lock lock{m_mutex};
+        m_mixer.OnBlockHeard();
     }
-    if (Queued() == 0 && tailLeft_ == 0 && !closing_)
+    if (Queued() == 0 && m_tailLeft == 0 && !m_closing)
         Rest();
 }
 
@@ -77,51 +77,51 @@ bool WaveOutput::Supply() {
         return FillQueue();
     if (!NeedsBlock())
         return true;
-    if (!device_ && !OpenDevice())
+    if (!m_device && !OpenDevice())
         return false;
 
-    const bool ranDry = tailLeft_ > 0;
-    queueLength_ = ranDry ? std::min(2 * queueLength_, WaveDevice::kBlockCount) : kShortQueue;
+    const bool ranDry = m_tailLeft > 0;
+    m_queueLength = ranDry ? std::min(2 * m_queueLength, WaveDevice::kBlockCount) : kShortQueue;
 
     // A device that set off with the first block alone would stumble before the second.
-    device_->Pause();
+    m_device->Pause();
     const bool filled = FillQueue();
-    device_->Resume();
+    m_device->Resume();
     return filled;
 }
 
 bool WaveOutput::FillQueue() {
-    while (Queued() < queueLength_ && NeedsBlock()) {
-        MixInto(device_->NextBlock());
-        if (!device_->QueueNextBlock())
+    while (Queued() < m_queueLength && NeedsBlock()) {
+        MixInto(m_device->NextBlock());
+        if (!m_device->QueueNextBlock())
             return false;
     }
     return true;
 }
 
 bool WaveOutput::NeedsBlock() {
-    const std::scoped_lock lock{mutex_};
-    return tailLeft_ > 0 || (mixer_.AnyPlaying() && !closing_);
+    const std::scoped_lock lock{m_mutex};
+    return m_tailLeft > 0 || (m_mixer.AnyPlaying() && !m_closing);
 }
 
 void WaveOutput::MixInto(std::span<std::uint8_t> block) {
-    const std::scoped_lock lock{mutex_};
-    tailLeft_ = mixer_.AnyPlaying() && !closing_ ? kTailBlocks : std::max(tailLeft_ - 1, 0);
-    mixer_.Mix(block);
+    const std::scoped_lock lock{m_mutex};
+    m_tailLeft = m_mixer.AnyPlaying() && !m_closing ? kTailBlocks : std::max(m_tailLeft - 1, 0);
+    m_mixer.Mix(block);
 }
 
 // Some systems, Wine among them, run a timer from a device's first block until it is closed, and
 // lag further behind once its queue has ended. A device that is opened afresh does neither, and is
 // ready at once. Should it not open now, the next sound tries again.
 void WaveOutput::Rest() {
-    device_.reset();
+    m_device.reset();
     OpenDevice();
 }
 
 // Nobody shall wait for sounds that will never be played. The next sound opens the device anew.
 void WaveOutput::GiveUpDevice() {
-    device_.reset();
-    tailLeft_ = 0;
-    const std::scoped_lock lock{mutex_};
-    mixer_.Abandon();
+    m_device.reset();
+    m_tailLeft = 0;
+    const std::scoped_lock lock{m_mutex};
+    m_mixer.Abandon();
 }

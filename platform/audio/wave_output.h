@@ -21,7 +21,7 @@ public:
 
     // The mutex guards the mixer and its samples.
     WaveOutput(const Settings& settings, Mixer& mixer, std::mutex& mutex)
-        : settings_(settings), mixer_(mixer), mutex_(mutex) {}
+        : m_settings(settings), m_mixer(mixer), m_mutex(mutex) {}
 
     // Lets the device play what it has been given, then closes it. The mutex must not be held.
     ~WaveOutput();
@@ -30,7 +30,7 @@ public:
     bool Start();
 
     // Makes the thread look for samples that have begun to play.
-    void Wake() { SetEvent(woken_.get()); }
+    void Wake() { SetEvent(m_woken.get()); }
 
 private:
     // A sound that starts is heard after the blocks that are queued, so the queue is kept short.
@@ -38,7 +38,7 @@ private:
     static constexpr std::size_t kShortQueue = 4;
 
     bool OpenDevice();
-    std::size_t Queued() const { return device_ ? device_->Queued() : 0; }
+    std::size_t Queued() const { return m_device ? m_device->Queued() : 0; }
 
     void Run();
     void CollectPlayed();
@@ -49,20 +49,20 @@ private:
     void Rest();
     void GiveUpDevice();
 
-    Settings settings_;
-    Mixer& mixer_;
-    std::mutex& mutex_;
+    Settings m_settings;
+    Mixer& m_mixer;
+    std::mutex& m_mutex;
 
     // The thread waits for the first while nothing is queued, and else for the second. So being
     // woken never hides that the device has stalled.
-    UniqueHandle woken_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
-    UniqueHandle played_{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    UniqueHandle m_woken{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
+    UniqueHandle m_played{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
 
-    std::atomic<bool> closing_ = false;
-    std::thread thread_;
+    std::atomic<bool> m_closing = false;
+    std::thread m_thread;
 
     // Only the thread touches these while it runs.
-    std::unique_ptr<WaveDevice> device_;
-    std::size_t queueLength_ = kShortQueue;
-    int tailLeft_ = 0;  // The blocks of silence that are still to follow the last sound.
+    std::unique_ptr<WaveDevice> m_device;
+    std::size_t m_queueLength = kShortQueue;
+    int m_tailLeft = 0;  // The blocks of silence that are still to follow the last sound.
 };

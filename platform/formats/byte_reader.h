@@ -12,26 +12,26 @@ using ByteView = std::span<const std::uint8_t>;
 // record's fields are read one after another, and Ok is asked once, before any of them is used.
 class ByteReader {
 public:
-    explicit ByteReader(ByteView bytes) : bytes_(bytes) {}
+    explicit ByteReader(ByteView bytes) : m_bytes(bytes) {}
 
-    bool Ok() const { return ok_; }
-    std::size_t Position() const { return position_; }
-    std::size_t Remaining() const { return bytes_.size() - position_; }
+    bool Ok() const { return m_ok; }
+    std::size_t Position() const { return m_position; }
+    std::size_t Remaining() const { return m_bytes.size() - m_position; }
 
     ByteView Take(std::size_t count) {
-        ok_ = ok_ && count <= Remaining();
-        if (!ok_)
+        m_ok = m_ok && count <= Remaining();
+        if (!m_ok)
             return {};
-        position_ += count;
-        return bytes_.subspan(position_ - count, count);
+        m_position += count;
+        return m_bytes.subspan(m_position - count, count);
     }
 
     void Skip(std::size_t count) { Take(count); }
 
     void Seek(std::size_t position) {
-        ok_ = ok_ && position <= bytes_.size();
-        if (ok_)
-            position_ = position;
+        m_ok = m_ok && position <= m_bytes.size();
+        if (m_ok)
+            m_position = position;
     }
 
     std::uint8_t U8() { return Read<std::uint8_t>(); }
@@ -52,7 +52,7 @@ private:
         return static_cast<Value>(value);
     }
 
-    ByteView bytes_;
-    std::size_t position_ = 0;
-    bool ok_ = true;
+    ByteView m_bytes;
+    std::size_t m_position = 0;
+    bool m_ok = true;
 };

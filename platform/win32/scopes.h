@@ -7,35 +7,35 @@
 // The device context of a window's client area, or of the screen.
 class WindowDC : Pinned {
 public:
-    explicit WindowDC(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
+    explicit WindowDC(HWND window = nullptr) : m_window(window), m_dc(GetDC(window)) {}
     ~WindowDC() {
-        if (dc_)
-            ReleaseDC(window_, dc_);
+        if (m_dc)
+            ReleaseDC(m_window, m_dc);
     }
 
-    HDC get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
+    HDC get() const { return m_dc; }
+    explicit operator bool() const { return m_dc != nullptr; }
 
 private:
-    HWND window_;
-    HDC dc_;
+    HWND m_window;
+    HDC m_dc;
 };
 
 // Keeps a bitmap, brush, font or pen selected. A null object selects nothing.
 class Selection : Pinned {
 public:
     Selection(HDC dc, HGDIOBJ object)
-        : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
+        : m_dc(dc), m_previous(object ? SelectObject(dc, object) : nullptr) {}
     ~Selection() {
-        if (previous_)
-            SelectObject(dc_, previous_);
+        if (m_previous)
+            SelectObject(m_dc, m_previous);
     }
 
-    explicit operator bool() const { return previous_ != nullptr; }
+    explicit operator bool() const { return m_previous != nullptr; }
 
 private:
-    HDC dc_;
-    HGDIOBJ previous_;
+    HDC m_dc;
+    HGDIOBJ m_previous;
 };
 
 enum class PaletteRole { Foreground, Background };
@@ -44,33 +44,33 @@ enum class PaletteRole { Foreground, Background };
 class PaletteSelection : Pinned {
 public:
     PaletteSelection(HDC dc, HPALETTE palette, PaletteRole role = PaletteRole::Foreground)
-        : dc_(dc),
-          background_(role == PaletteRole::Background),
-          previous_(palette ? SelectPalette(dc, palette, background_) : nullptr) {}
+        : m_dc(dc),
+          m_background(role == PaletteRole::Background),
+          m_previous(palette ? SelectPalette(dc, palette, m_background) : nullptr) {}
     ~PaletteSelection() {
-        if (previous_)
-            SelectPalette(dc_, previous_, background_);
+        if (m_previous)
+            SelectPalette(m_dc, m_previous, m_background);
     }
 
     // Returns the number of entries that were mapped anew.
-    UINT Realize() const { return previous_ ? RealizePalette(dc_) : 0; }
+    UINT Realize() const { return m_previous ? RealizePalette(m_dc) : 0; }
 
 private:
-    HDC dc_;
-    bool background_;
-    HPALETTE previous_;
+    HDC m_dc;
+    bool m_background;
+    HPALETTE m_previous;
 };
 
 // Keeps one attribute of a device context set, through a setter that returns the old value.
 template <typename Value, auto Set>
 class AttributeScope : Pinned {
 public:
-    AttributeScope(HDC dc, Value value) : dc_(dc), previous_(Set(dc, value)) {}
-    ~AttributeScope() { Set(dc_, previous_); }
+    AttributeScope(HDC dc, Value value) : m_dc(dc), m_previous(Set(dc, value)) {}
+    ~AttributeScope() { Set(m_dc, m_previous); }
 
 private:
-    HDC dc_;
-    Value previous_;
+    HDC m_dc;
+    Value m_previous;
 };
 
 using BkColorScope = AttributeScope<COLORREF, SetBkColor>;
@@ -81,10 +81,10 @@ using TextColorScope = AttributeScope<COLORREF, SetTextColor>;
 // Puts back the whole state of a device context, its clipping region included.
 class SavedDC : Pinned {
 public:
-    explicit SavedDC(HDC dc) : dc_(dc), state_(SaveDC(dc)) {}
-    ~SavedDC() { RestoreDC(dc_, state_); }
+    explicit SavedDC(HDC dc) : m_dc(dc), m_state(SaveDC(dc)) {}
+    ~SavedDC() { RestoreDC(m_dc, m_state); }
 
 private:
-    HDC dc_;
-    int state_;
+    HDC m_dc;
+    int m_state;
 };

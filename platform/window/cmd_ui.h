@@ -5,17 +5,17 @@
 
 class CCmdUI {
 public:
-    CCmdUI(HMENU menu, UINT position) : menu_(menu), position_(position) {}
+    CCmdUI(HMENU menu, UINT position) : m_menu(menu), m_position(position) {}
 
     void Enable(bool enabled) {
-        EnableMenuItem(menu_, position_, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
+        EnableMenuItem(m_menu, m_position, MF_BYPOSITION | (enabled ? MF_ENABLED : MF_GRAYED));
     }
 
     void SetCheck(bool checked) {
-        CheckMenuItem(menu_, position_, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
+        CheckMenuItem(m_menu, m_position, MF_BYPOSITION | (checked ? MF_CHECKED : MF_UNCHECKED));
     }
 
 private:
-    HMENU menu_;
-    UINT position_;
+    HMENU m_menu;
+    UINT m_position;
 };

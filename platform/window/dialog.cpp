@@ -22,49 +22,49 @@ const DLGTEMPLATE* FindDialogTemplate(UINT id) {
 // Keeps a window from input, unless something else does so already.
 class DisabledWindow : Pinned {
 public:
-    explicit DisabledWindow(HWND window) : window_(IsWindowEnabled(window) ? window : nullptr) {
-        if (window_)
-            EnableWindow(window_, FALSE);
+    explicit DisabledWindow(HWND window) : m_window(IsWindowEnabled(window) ? window : nullptr) {
+        if (m_window)
+            EnableWindow(m_window, FALSE);
     }
     ~DisabledWindow() {
-        if (window_)
-            EnableWindow(window_, TRUE);
+        if (m_window)
+            EnableWindow(m_window, TRUE);
     }
 
 private:
-    HWND window_;
+    HWND m_window;
 };
 
 }  // namespace
 
 CDialog::CDialog(UINT resourceId, CWnd* parent)
-    : template_(FindDialogTemplate(resourceId)), parent_(parent) {}
+    : m_template(FindDialogTemplate(resourceId)), m_parent(parent) {}
 
 CDialog::CDialog(const DLGTEMPLATE& dialogTemplate, CWnd* parent)
-    : template_(&dialogTemplate), parent_(parent) {}
+    : m_template(&dialogTemplate), m_parent(parent) {}
 
 int CDialog::DoModal(CWnd* parent) {
-    if (!template_ || Handle() || !AfxGetApp())
+    if (!m_template || Handle() || !AfxGetApp())
         return kDialogFailed;
     if (!parent)
-        parent = parent_ ? parent_ : AfxGetMainWnd();
+        parent = m_parent ? m_parent : AfxGetMainWnd();
     HWND owner = parent ? GetAncestor(parent->Handle(), GA_ROOT) : nullptr;
 
-    result_.reset();
+    m_result.reset();
     {
         // The owner is enabled again before the dialog goes, or another program would be activated.
         const DisabledWindow disabled{owner};
-        if (!CreateDialogIndirectParamA(AfxGetInstanceHandle(), template_, owner, DialogProcedure,
+        if (!CreateDialogIndirectParamA(AfxGetInstanceHandle(), m_template, owner, DialogProcedure,
                                         reinterpret_cast<LPARAM>(this)))
             return kDialogFailed;
         RunModalLoop();
     }
     DestroyWindow();
-    return result_.value_or(IDCANCEL);
+    return m_result.value_or(IDCANCEL);
 }
 
 void CDialog::EndDialog(int result) {
-    result_ = result;
+    m_result = result;
     // A sent message is handled while the loop waits for a posted one.
     if (Handle())
         PostMessageA(Handle(), WM_NULL, 0, 0);
@@ -118,9 +118,9 @@ bool CDialog::Initialize(HWND window) noexcept {
 }
 
 void CDialog::RunModalLoop() {
-    if (!result_)
+    if (!m_result)
         ShowWindow(Handle(), SW_SHOWNORMAL);
-    while (Handle() && !result_) {
+    while (Handle() && !m_result) {
         if (!AfxGetApp()->PumpMessage()) {
             // The loops further out must end too.
             PostQuitMessage(0);

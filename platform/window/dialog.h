@@ -42,7 +42,7 @@ private:
     bool Initialize(HWND window) noexcept;
     void RunModalLoop();
 
-    const DLGTEMPLATE* template_;
-    CWnd* parent_;
-    std::optional<int> result_;
+    const DLGTEMPLATE* m_template;
+    CWnd* m_parent;
+    std::optional<int> m_result;
 };

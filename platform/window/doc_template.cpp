@@ -6,26 +6,26 @@
 
 CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, Factory<CDocument> makeDocument,
                                        Factory<CFrameWnd> makeFrame, Factory<CView> makeView)
-    : resourceId_(resourceId),
-      makeDocument_(std::move(makeDocument)),
-      makeFrame_(std::move(makeFrame)),
-      makeView_(std::move(makeView)) {}
+    : m_resourceId(resourceId),
+      m_makeDocument(std::move(makeDocument)),
+      m_makeFrame(std::move(makeFrame)),
+      m_makeView(std::move(makeView)) {}
 
 bool CSingleDocTemplate::OpenNewDocument(CWinApp& app) {
-    if (document_)
+    if (m_document)
         return false;
-    document_ = makeDocument_();
-    std::unique_ptr<CFrameWnd> newFrame = makeFrame_();
-    std::unique_ptr<CView> newView = makeView_();
+    m_document = m_makeDocument();
+    std::unique_ptr<CFrameWnd> newFrame = m_makeFrame();
+    std::unique_ptr<CView> newView = m_makeView();
     CFrameWnd& frame = *newFrame;
     CView& view = *newView;
 
-    view.document_ = document_.get();
-    if (!frame.LoadFrame(resourceId_, WS_OVERLAPPEDWINDOW, std::move(newView)))
+    view.m_document = m_document.get();
+    if (!frame.LoadFrame(m_resourceId, WS_OVERLAPPEDWINDOW, std::move(newView)))
         return false;
     app.SetMainWnd(std::move(newFrame));
-    document_->frame_ = &frame;
-    if (!document_->OnNewDocument()) {
+    m_document->m_frame = &frame;
+    if (!m_document->OnNewDocument()) {
         CloseDocument();
         return false;
     }
@@ -36,6 +36,6 @@ bool CSingleDocTemplate::OpenNewDocument(CWinApp& app) {
 }
 
 void CSingleDocTemplate::CloseDocument() {
-    if (document_)
-        document_->OnCloseDocument();
+    if (m_document)
+        m_document->OnCloseDocument();
 }

@@ -33,9 +33,9 @@ public:
     void CloseDocument();
 
 private:
-    UINT resourceId_;
-    Factory<CDocument> makeDocument_;
-    Factory<CFrameWnd> makeFrame_;
-    Factory<CView> makeView_;
-    std::unique_ptr<CDocument> document_;
+    UINT m_resourceId;
+    Factory<CDocument> m_makeDocument;
+    Factory<CFrameWnd> m_makeFrame;
+    Factory<CView> m_makeView;
+    std::unique_ptr<CDocument> m_document;
 };

@@ -10,8 +10,8 @@ bool CDocument::OnNewDocument() {
 }
 
 void CDocument::OnCloseDocument() {
-    if (!frame_)
+    if (!m_frame)
         return;
-    std::exchange(frame_, nullptr)->DestroyWindow();
+    std::exchange(m_frame, nullptr)->DestroyWindow();
     DeleteContents();
 }

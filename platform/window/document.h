@@ -20,5 +20,5 @@ private:
     friend class CSingleDocTemplate;
 
     // Null while the document is not open.
-    CFrameWnd* frame_ = nullptr;
+    CFrameWnd* m_frame = nullptr;
 };

@@ -12,7 +12,7 @@
 bool CFrameWnd::LoadFrame(UINT resourceId, DWORD style, std::unique_ptr<CView> view) {
     if (Handle())
         return false;
-    view_ = std::move(view);
+    m_view = std::move(view);
 
     const char* resource = MAKEINTRESOURCEA(resourceId);
     const std::string className = AfxRegisterWndClass(
@@ -39,7 +39,7 @@ bool CFrameWnd::LoadFrame(UINT resourceId, DWORD style, std::unique_ptr<CView> v
 }
 
 CView* CFrameWnd::GetActiveView() const {
-    return view_ && view_->Handle() ? view_.get() : nullptr;
+    return m_view && m_view->Handle() ? m_view.get() : nullptr;
 }
 
 CDocument* CFrameWnd::GetActiveDocument() const {
@@ -73,7 +73,7 @@ const MessageMap& CFrameWnd::GetMessageMap() const {
 int CFrameWnd::OnCreate(CREATESTRUCTA& cs) {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
-    return !view_ || view_->Create(nullptr, nullptr, WS_VISIBLE, {}, *this) ? 0 : -1;
+    return !m_view || m_view->Create(nullptr, nullptr, WS_VISIBLE, {}, *this) ? 0 : -1;
 }
 
 void CFrameWnd::OnClose() {

@@ -35,5 +35,5 @@ private:
     bool OnEraseBkgnd();
     void OnInitMenuPopup(HMENU menu);
 
-    std::unique_ptr<CView> view_;
+    std::unique_ptr<CView> m_view;
 };

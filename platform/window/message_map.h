@@ -59,7 +59,7 @@ public:
     bool Dispatch(CCmdTarget& target, const Command& command) const;
 
 private:
-    std::vector<Entry> entries_;
+    std::vector<Entry> m_entries;
 };
 
 // Calls a member function with the arguments that its signature asks for.

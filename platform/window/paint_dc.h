@@ -6,15 +6,15 @@
 
 class CPaintDC : Pinned {
 public:
-    explicit CPaintDC(HWND window) : window_(window) { BeginPaint(window, &paint_); }
-    ~CPaintDC() { EndPaint(window_, &paint_); }
+    explicit CPaintDC(HWND window) : m_window(window) { BeginPaint(window, &m_paint); }
+    ~CPaintDC() { EndPaint(m_window, &m_paint); }
 
-    HDC get() const { return paint_.hdc; }
+    HDC get() const { return m_paint.hdc; }
 
     // The bounds of what needs painting, in client coordinates.
-    const RECT& PaintRect() const { return paint_.rcPaint; }
+    const RECT& PaintRect() const { return m_paint.rcPaint; }
 
 private:
-    HWND window_;
-    PAINTSTRUCT paint_{};
+    HWND m_window;
+    PAINTSTRUCT m_paint{};
 };

@@ -7,7 +7,7 @@ void CView::OnInitialUpdate() {
 }
 
 bool CView::OnCmdMsg(const Command& command) {
-    return CWnd::OnCmdMsg(command) || (document_ && document_->OnCmdMsg(command));
+    return CWnd::OnCmdMsg(command) || (m_document && m_document->OnCmdMsg(command));
 }
 
 const MessageMap& CView::GetMessageMap() const {

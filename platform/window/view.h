@@ -9,7 +9,7 @@ class CDocument;
 class CView : public CWnd {
 public:
     // Known before the window is created.
-    CDocument* GetDocument() const { return document_; }
+    CDocument* GetDocument() const { return m_document; }
 
     // Runs when the document is ready and the view has its size.
     virtual void OnInitialUpdate();
@@ -30,5 +30,5 @@ private:
 
     void OnPaint();
 
-    CDocument* document_ = nullptr;
+    CDocument* m_document = nullptr;
 };

@@ -6,9 +6,9 @@
 
 class CWaitCursor : Pinned {
 public:
-    CWaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
-    ~CWaitCursor() { SetCursor(previous_); }
+    CWaitCursor() : m_previous(SetCursor(LoadCursor(nullptr, IDC_WAIT))) {}
+    ~CWaitCursor() { SetCursor(m_previous); }
 
 private:
-    HCURSOR previous_;
+    HCURSOR m_previous;
 };

@@ -47,9 +47,9 @@ int CWinApp::Main() {
 }
 
 void CWinApp::Run() {
-    running_ = GetMainWnd() != nullptr;
-    while (running_)
-        running_ = PumpMessage();
+    m_running = GetMainWnd() != nullptr;
+    while (m_running)
+        m_running = PumpMessage();
 }
 
 int CWinApp::Terminate() {
@@ -80,24 +80,24 @@ bool CWinApp::PreTranslateMessage(MSG& message) {
 }
 
 CWnd* CWinApp::GetMainWnd() const {
-    return mainWindow_ && mainWindow_->Handle() ? mainWindow_.get() : nullptr;
+    return m_mainWindow && m_mainWindow->Handle() ? m_mainWindow.get() : nullptr;
 }
 
 void CWinApp::SetMainWnd(std::unique_ptr<CWnd> window) {
-    mainWindow_ = std::move(window);
+    m_mainWindow = std::move(window);
 }
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
-    docTemplate_ = std::move(docTemplate);
+    m_docTemplate = std::move(docTemplate);
 }
 
 bool CWinApp::OnFileNew() {
-    return docTemplate_ && docTemplate_->OpenNewDocument(*this);
+    return m_docTemplate && m_docTemplate->OpenNewDocument(*this);
 }
 
 void CWinApp::CloseAllDocuments() {
-    if (docTemplate_)
-        docTemplate_->CloseDocument();
+    if (m_docTemplate)
+        m_docTemplate->CloseDocument();
 }
 
 int CWinApp::GetProfileInt(const char* section, const char* key, int fallback) const {
@@ -130,16 +130,16 @@ void CWinApp::OnAppExit() {
 
 // Outside Run nobody would take the WM_QUIT, and it would end the next message box at once.
 void CWinApp::OnWindowDestroyed(const CWnd& window) const {
-    if (running_ && &window == mainWindow_.get())
+    if (m_running && &window == m_mainWindow.get())
         PostQuitMessage(0);
 }
 
 void CWinApp::DeleteWindowsAndDocument() {
     CloseAllDocuments();
-    if (mainWindow_)
-        mainWindow_->DestroyWindow();
-    mainWindow_.reset();
-    docTemplate_.reset();
+    if (m_mainWindow)
+        m_mainWindow->DestroyWindow();
+    m_mainWindow.reset();
+    m_docTemplate.reset();
 }
 
 CWinApp* AfxGetApp() {

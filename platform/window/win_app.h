@@ -49,8 +49,8 @@ public:
     bool OnFileNew();
     void CloseAllDocuments();
 
-    HINSTANCE GetResourceHandle() const { return resources_; }
-    void SetResourceHandle(HINSTANCE module) { resources_ = module; }
+    HINSTANCE GetResourceHandle() const { return m_resources; }
+    void SetResourceHandle(HINSTANCE module) { m_resources = module; }
 
     // Values in the INI file that has the program's name, in the Windows folder.
     int GetProfileInt(const char* section, const char* key, int fallback) const;
@@ -70,10 +70,10 @@ private:
     void OnWindowDestroyed(const CWnd& window) const;
     void DeleteWindowsAndDocument();
 
-    std::unique_ptr<CSingleDocTemplate> docTemplate_;
-    std::unique_ptr<CWnd> mainWindow_;
-    HINSTANCE resources_ = AfxGetInstanceHandle();
-    bool running_ = false;
+    std::unique_ptr<CSingleDocTemplate> m_docTemplate;
+    std::unique_ptr<CWnd> m_mainWindow;
+    HINSTANCE m_resources = AfxGetInstanceHandle();
+    bool m_running = false;
 };
 
 // Each is null when there is none.

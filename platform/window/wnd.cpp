@@ -16,14 +16,14 @@ template <typename Record>
 class Innermost : public Record, Pinned {
 public:
     explicit Innermost(const Record& record)
-        : Record(record), outer_(std::exchange(current_, this)) {}
-    ~Innermost() { current_ = outer_; }
+        : Record(record), m_outer(std::exchange(m_current, this)) {}
+    ~Innermost() { m_current = m_outer; }
 
-    static Record* Get() { return current_; }
+    static Record* Get() { return m_current; }
 
 private:
-    static inline Record* current_ = nullptr;
-    Record* outer_;
+    static inline Record* m_current = nullptr;
+    Record* m_outer;
 };
 
 struct Creation {
@@ -91,7 +91,7 @@ std::string AfxRegisterWndClass(UINT style, HCURSOR cursor, HBRUSH background, H
 }
 
 CWnd::~CWnd() {
-    if (window_)
+    if (m_window)
         ::DestroyWindow(Detach());
 }
 
@@ -117,7 +117,7 @@ bool CWnd::Create(const char* className, const char* text, DWORD style, const RE
 
 bool CWnd::CreateEx(CREATESTRUCTA cs) {
     cs.hInstance = AfxGetInstanceHandle();
-    if (window_ || !PreCreateWindow(cs))
+    if (m_window || !PreCreateWindow(cs))
         return false;
 
     const Innermost<Creation> creation{{.unattached = this}};
@@ -134,24 +134,24 @@ bool CWnd::CreateEx(CREATESTRUCTA cs) {
 }
 
 void CWnd::DestroyWindow() {
-    if (window_)
-        ::DestroyWindow(window_);
+    if (m_window)
+        ::DestroyWindow(m_window);
 }
 
 void CWnd::CenterWindow() {
-    HWND owner = GetWindow(window_, GW_OWNER);
-    const RECT screen = WorkAreaNear(owner ? owner : window_);
+    HWND owner = GetWindow(m_window, GW_OWNER);
+    const RECT screen = WorkAreaNear(owner ? owner : m_window);
     RECT around = screen;
     if (IsWindowVisible(owner) && !IsIconic(owner))
         GetWindowRect(owner, &around);
 
     RECT own{};
-    GetWindowRect(window_, &own);
+    GetWindowRect(m_window, &own);
     const auto place = [](LONG middle, LONG size, LONG low, LONG high) {
         return std::max(low, std::min(middle - size / 2, high - size));
     };
     SetWindowPos(
-        window_, nullptr,
+        m_window, nullptr,
         place((around.left + around.right) / 2, RectWidth(own), screen.left, screen.right),
         place((around.top + around.bottom) / 2, RectHeight(own), screen.top, screen.bottom), 0, 0,
         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -198,7 +198,7 @@ int CWnd::OnCreate(CREATESTRUCTA& /*cs*/) {
 
 void CWnd::SubclassWindow(HWND window) {
     Attach(window);
-    original_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
+    m_original = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_WNDPROC));
     SetWindowProcedure(window, Procedure);
 }
 
@@ -211,7 +211,7 @@ LRESULT CALLBACK CWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARA
             std::exchange(creation->unattached, nullptr)->Attach(window);
 
         CWnd* object = FromHandle(window);
-        const WNDPROC fallback = object && object->original_ ? object->original_ : DefWindowProcA;
+        const WNDPROC fallback = object && object->m_original ? object->m_original : DefWindowProcA;
         const Innermost<Delivery> delivery{{fallback, window, message, wParam, lParam}};
         result = object ? object->WindowProc(message, wParam, lParam) : Default();
     } catch (...) {
@@ -229,12 +229,12 @@ LRESULT CALLBACK CWnd::Procedure(HWND window, UINT message, WPARAM wParam, LPARA
 
 void CWnd::Attach(HWND window) {
     AttachedWindows()[window] = this;
-    window_ = window;
+    m_window = window;
 }
 
 HWND CWnd::Detach() {
-    if (original_)
-        SetWindowProcedure(window_, std::exchange(original_, nullptr));
-    AttachedWindows().erase(window_);
-    return std::exchange(window_, nullptr);
+    if (m_original)
+        SetWindowProcedure(m_window, std::exchange(m_original, nullptr));
+    AttachedWindows().erase(m_window);
+    return std::exchange(m_window, nullptr);
 }

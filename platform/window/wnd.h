@@ -26,7 +26,7 @@ public:
     static CWnd* FromHandle(HWND window);
 
     // Null before the window is created and after it is destroyed.
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return m_window; }
 
     // Creates a child window. The class is one from AfxRegisterWndClass, a copy of such a one under
     // another name, a control's such as "EDIT", or null for one that PreCreateWindow chooses.
@@ -71,7 +71,7 @@ private:
     void Attach(HWND window);
     HWND Detach();
 
-    HWND window_ = nullptr;
+    HWND m_window = nullptr;
     // The procedure that a subclassed window had before.
-    WNDPROC original_ = nullptr;
+    WNDPROC m_original = nullptr;
 };

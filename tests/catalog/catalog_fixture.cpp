@@ -25,7 +25,7 @@ std::string NamesOf(const TitleList& titles) {
 
 bool SoundSpy::Play(int id, int /*moduleId*/, int /*channel*/, bool /*loud*/) {
     if (!suspended)
-        played_.push_back(id);
+        m_played.push_back(id);
     return !suspended;
 }
 
@@ -34,7 +34,7 @@ bool SoundSpy::SetEnabled(bool enabled) {
 }
 
 std::vector<int> SoundSpy::Take() {
-    return std::exchange(played_, {});
+    return std::exchange(m_played, {});
 }
 
 CatalogFixture::CatalogFixture() {

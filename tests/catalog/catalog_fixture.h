@@ -64,7 +64,7 @@ public:
     bool suspended = false;
 
 private:
-    std::vector<int> played_;
+    std::vector<int> m_played;
 };
 
 class CatalogFixture : public testing::Test, protected AppDriver, protected PageDriver {

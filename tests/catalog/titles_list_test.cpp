@@ -40,7 +40,7 @@ protected:
         return title ? title->GetName() : "none";
     }
 
-    Log TakeCommands() { return std::exchange(commands_, {}); }
+    Log TakeCommands() { return std::exchange(m_commands, {}); }
 
     // The bounds of the highlight's pixels.
     RECT Highlight() {
@@ -60,12 +60,12 @@ protected:
 private:
     void Note(const CMoxEvent& event) {
         if (event == CMoxEvent{PN_COMMAND, kCommandTitleSelected})
-            commands_.push_back(Selected());
+            m_commands.push_back(Selected());
         else if (event == CMoxEvent{PN_COMMAND, kCommandTitleDoubleClicked})
-            commands_.push_back("double " + Selected());
+            m_commands.push_back("double " + Selected());
     }
 
-    Log commands_;
+    Log m_commands;
 };
 
 TEST_F(TitlesList, APressPicksAndHighlightsTheThumbnailUnderIt) {

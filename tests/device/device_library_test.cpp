@@ -18,42 +18,42 @@ const HWND kWindow = reinterpret_cast<HWND>(5'000'000'000);
 
 class DeviceLibrary : public testing::Test {
 protected:
-    DeviceLibrary() { SetDllDirectoryA(folder_.Path().c_str()); }
+    DeviceLibrary() { SetDllDirectoryA(m_folder.Path().c_str()); }
     ~DeviceLibrary() override { SetDllDirectoryA(nullptr); }
 
     void OpenCompleteVantrel() {
-        library_.Install(Complete);
-        ASSERT_EQ(device_.OpenVantrel(kWindow, 7), Opened);
-        ASSERT_THAT(library_.NewCalls(), ElementsAre("load", "VantrelOpen 5000000000 7"));
+        m_library.Install(Complete);
+        ASSERT_EQ(m_device.OpenVantrel(kWindow, 7), Opened);
+        ASSERT_THAT(m_library.NewCalls(), ElementsAre("load", "VantrelOpen 5000000000 7"));
     }
 
     VantrelState State() const {
         VantrelState state;
-        device_.GetState(&state);
+        m_device.GetState(&state);
         return state;
     }
 
-    TempFolder folder_;
-    KeyboardLibrary library_{folder_};
-    CDeviceLibrary device_;
+    TempFolder m_folder;
+    KeyboardLibrary m_library{m_folder};
+    CDeviceLibrary m_device;
 };
 
 TEST_F(DeviceLibrary, WithoutTheLibraryOnlyRecordsAndTriesAgainLater) {
-    EXPECT_EQ(device_.OpenPelmo(kWindow, 7), NotBound);
-    EXPECT_EQ(device_.OpenVantrel(kWindow, 7), NotBound);
-    EXPECT_EQ(device_.GetMousePad(1, 2), 0);
-    device_.SetLed(2, 3);
-    device_.Close();
+    EXPECT_EQ(m_device.OpenPelmo(kWindow, 7), NotBound);
+    EXPECT_EQ(m_device.OpenVantrel(kWindow, 7), NotBound);
+    EXPECT_EQ(m_device.GetMousePad(1, 2), 0);
+    m_device.SetLed(2, 3);
+    m_device.Close();
     EXPECT_EQ(State().GetLed(3), 2);
 
-    library_.Install(Complete);
-    EXPECT_EQ(device_.RegainControl(), 0);
-    EXPECT_THAT(library_.NewCalls(), IsEmpty());
-    EXPECT_EQ(device_.OpenPelmo(kWindow, 7), Opened);
+    m_library.Install(Complete);
+    EXPECT_EQ(m_device.RegainControl(), 0);
+    EXPECT_THAT(m_library.NewCalls(), IsEmpty());
+    EXPECT_EQ(m_device.OpenPelmo(kWindow, 7), Opened);
 }
 
 TEST_F(DeviceLibrary, TheTouchPadGroupBindsItsOwnEntryPointsAndClosesOnce) {
-    library_.Install(Complete);
+    m_library.Install(Complete);
     {
         CDeviceLibrary device;
         EXPECT_EQ(device.OpenPelmo(kWindow, 7), Opened);
@@ -67,51 +67,51 @@ TEST_F(DeviceLibrary, TheTouchPadGroupBindsItsOwnEntryPointsAndClosesOnce) {
         device.SetLed(1, 1);
     }
     EXPECT_THAT(
-        library_.NewCalls(),
+        m_library.NewCalls(),
         ElementsAre("load", "PelmoOpen 5000000000 7 0", "PelmoOpen 0 8 0", "SetMousePad 1 2",
                     "GetMousePad 3 4", "RegainControl", "DisableDangerousKeys", "VZ2_KickMe",
                     "FlushEvents", "VantrelClose", "unload"));
 }
 
 TEST_F(DeviceLibrary, ARefusedGroupIsNotOpenedAgainUntilClosed) {
-    library_.Install(Refusing);
+    m_library.Install(Refusing);
     for (int round = 0; round < 2; ++round) {
         for (int attempt = 0; attempt < 2; ++attempt) {
-            EXPECT_EQ(device_.OpenPelmo(nullptr, 1), Refused);
-            EXPECT_EQ(device_.OpenVantrel(nullptr, 2), Refused);
+            EXPECT_EQ(m_device.OpenPelmo(nullptr, 1), Refused);
+            EXPECT_EQ(m_device.OpenVantrel(nullptr, 2), Refused);
         }
-        device_.Close();
-        device_.Close();
-        EXPECT_THAT(library_.NewCalls(), ElementsAre("load", "PelmoOpen 0 1 0", "VantrelOpen 0 2",
-                                                     "VantrelClose", "unload"));
+        m_device.Close();
+        m_device.Close();
+        EXPECT_THAT(m_library.NewCalls(), ElementsAre("load", "PelmoOpen 0 1 0", "VantrelOpen 0 2",
+                                                      "VantrelClose", "unload"));
     }
 }
 
 TEST_F(DeviceLibrary, AGroupThatLacksAnEntryPointIsNotOpenedButTheRestCanBeCalled) {
-    library_.Install(Lacking);
-    EXPECT_EQ(device_.OpenPelmo(kWindow, 7), NotBound);
-    EXPECT_EQ(device_.OpenVantrel(kWindow, 7), NotBound);
-    EXPECT_EQ(device_.KickMe(), 0);
-    EXPECT_EQ(device_.RegainControl(), 13);
-    device_.SetClientBounds(nullptr);
-    device_.JoyToMouseOff();
-    EXPECT_THAT(library_.NewCalls(), ElementsAre("load", "RegainControl", "JoyToMouseOff"));
+    m_library.Install(Lacking);
+    EXPECT_EQ(m_device.OpenPelmo(kWindow, 7), NotBound);
+    EXPECT_EQ(m_device.OpenVantrel(kWindow, 7), NotBound);
+    EXPECT_EQ(m_device.KickMe(), 0);
+    EXPECT_EQ(m_device.RegainControl(), 13);
+    m_device.SetClientBounds(nullptr);
+    m_device.JoyToMouseOff();
+    EXPECT_THAT(m_library.NewCalls(), ElementsAre("load", "RegainControl", "JoyToMouseOff"));
 }
 
 TEST_F(DeviceLibrary, ResetForgetsTheLibraryAndLeavesItOpen) {
     OpenCompleteVantrel();
-    device_.Reset();
-    device_.SetLed(0, 1);
-    device_.Close();
-    EXPECT_THAT(library_.NewCalls(), IsEmpty());
+    m_device.Reset();
+    m_device.SetLed(0, 1);
+    m_device.Close();
+    EXPECT_THAT(m_library.NewCalls(), IsEmpty());
     EXPECT_TRUE(FreeLibrary(GetModuleHandleA("VZ32.DLL")));
 }
 
 TEST_F(DeviceLibrary, SendsEveryLedValueButRecordsOnlyValidOnes) {
     OpenCompleteVantrel();
     for (const auto& [value, index] : {std::pair{2, 0}, {0, 10}, {3, 1}, {-1, 2}, {0, 11}, {0, -1}})
-        device_.SetLed(value, index);
-    EXPECT_THAT(library_.NewCalls(),
+        m_device.SetLed(value, index);
+    EXPECT_THAT(m_library.NewCalls(),
                 ElementsAre("VantrelLED 2 0", "VantrelLED 0 10", "VantrelLED 3 1",
                             "VantrelLED -1 2", "VantrelLED 0 11", "VantrelLED 0 -1"));
     EXPECT_THAT(State().led, ElementsAre(1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 0));
@@ -121,24 +121,24 @@ TEST_F(DeviceLibrary, SendsEveryLedValueButRecordsOnlyValidOnes) {
 TEST_F(DeviceLibrary, SendsAndRecordsTheJoystickSettings) {
     OpenCompleteVantrel();
     const RECT bounds{1, 2, 3, 4};
-    device_.SetClientCoords(5, 6, kWindow);
-    device_.SetPixelsPerSecond(90);
-    device_.SetClientBounds(&bounds);
-    EXPECT_FALSE(device_.IsJoyToMouseOn());
-    EXPECT_EQ(device_.GetClientBounds(), bounds);
-    device_.SetJoystickMouseTimer(20);
-    EXPECT_TRUE(device_.IsJoyToMouseOn());
+    m_device.SetClientCoords(5, 6, kWindow);
+    m_device.SetPixelsPerSecond(90);
+    m_device.SetClientBounds(&bounds);
+    EXPECT_FALSE(m_device.IsJoyToMouseOn());
+    EXPECT_EQ(m_device.GetClientBounds(), bounds);
+    m_device.SetJoystickMouseTimer(20);
+    EXPECT_TRUE(m_device.IsJoyToMouseOn());
 
     const VantrelState state = State();
     EXPECT_EQ(state.hwnd, kWindow);
     EXPECT_THAT((std::array{state.clientX, state.clientY, state.pixelsPerSecond, state.timer}),
                 ElementsAre(5, 6, 90, 20));
 
-    device_.JoyToMouse(30, 80, nullptr);
-    device_.JoyToMouseOff();
-    EXPECT_FALSE(device_.IsJoyToMouseOn());
-    EXPECT_EQ(device_.GetClientBounds(), RECT{});
-    EXPECT_THAT(library_.NewCalls(),
+    m_device.JoyToMouse(30, 80, nullptr);
+    m_device.JoyToMouseOff();
+    EXPECT_FALSE(m_device.IsJoyToMouseOn());
+    EXPECT_EQ(m_device.GetClientBounds(), RECT{});
+    EXPECT_THAT(m_library.NewCalls(),
                 ElementsAre("SetClientCoordsAndHWND 5 6 5000000000", "J2M_SetPixelsPerSecond 90",
                             "J2M_SetClientBounds 1,2,3,4", "J2M_SetJoystickMouseTimer 20",
                             "JoyToMouse 30 80 null", "JoyToMouseOff"));
@@ -163,19 +163,19 @@ TEST_F(DeviceLibrary, SendsASavedStateAgain) {
         saved.pixelsPerSecond = on ? 90 : 0;
         saved.SetBounds(savedBounds);
         saved.SetLed(2, 4);
-        device_.ApplyState(&saved);
+        m_device.ApplyState(&saved);
 
         std::vector<std::string> expected{first};
         for (int index = 1; index <= 10; ++index)
             expected.push_back((index == 4 ? "VantrelLED 2 " : "VantrelLED 1 ") +
                                std::to_string(index));
-        EXPECT_THAT(library_.NewCalls(), ElementsAreArray(expected));
+        EXPECT_THAT(m_library.NewCalls(), ElementsAreArray(expected));
         EXPECT_TRUE(State() == saved) << first;
     }
 
-    device_.ApplyState(nullptr);
-    device_.GetState(nullptr);
-    EXPECT_THAT(library_.NewCalls(), IsEmpty());
+    m_device.ApplyState(nullptr);
+    m_device.GetState(nullptr);
+    EXPECT_THAT(m_library.NewCalls(), IsEmpty());
 }
 
 }  // namespace

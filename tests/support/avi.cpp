@@ -16,15 +16,15 @@ class Movie {
 public:
     void Add(std::string_view id, ByteView content) {
         constexpr int kKeyFrame = 0x10;
-        index_.Text(id).I32(kKeyFrame, chunks_.size(), content.size());
-        chunks_.Chunk(id, content);
+        m_index.Text(id).I32(kKeyFrame, m_chunks.size(), content.size());
+        m_chunks.Chunk(id, content);
     }
 
-    Bytes Finish() const { return Bytes{}.Chunk("LIST", chunks_).Chunk("idx1", index_); }
+    Bytes Finish() const { return Bytes{}.Chunk("LIST", m_chunks).Chunk("idx1", m_index); }
 
 private:
-    Bytes chunks_ = Bytes{}.Text("movi");
-    Bytes index_;
+    Bytes m_chunks = Bytes{}.Text("movi");
+    Bytes m_index;
 };
 
 Bytes FramePixels(COLORREF color) {

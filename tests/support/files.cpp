@@ -47,19 +47,19 @@ std::string ReadText(const std::string& path) {
 
 TempFolder::TempFolder() {
     static int serial = 0;
-    root_ = fs::temp_directory_path() /
-            ("t" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
+    m_root = fs::temp_directory_path() /
+             ("t" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial));
+    fs::remove_all(m_root);
+    fs::create_directories(m_root);
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    fs::remove_all(m_root, ignored);
 }
 
 std::string TempFolder::Path(std::string_view name) const {
-    return (root_ / name).make_preferred().string();
+    return (m_root / name).make_preferred().string();
 }
 
 std::string TempFolder::Write(std::string_view name, ByteView content) const {

@@ -32,5 +32,5 @@ public:
 private:
     std::string Prepare(std::string_view name) const;
 
-    std::filesystem::path root_;
+    std::filesystem::path m_root;
 };

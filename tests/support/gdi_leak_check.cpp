@@ -29,5 +29,5 @@ int CountGdiObjects() {
 }
 
 GdiLeakCheck::~GdiLeakCheck() {
-    EXPECT_LE(CountGdiObjects(), before_) << "GDI objects were left behind";
+    EXPECT_LE(CountGdiObjects(), m_before) << "GDI objects were left behind";
 }

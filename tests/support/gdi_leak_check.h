@@ -12,5 +12,5 @@ public:
     ~GdiLeakCheck();
 
 private:
-    int before_ = CountGdiObjects();
+    int m_before = CountGdiObjects();
 };

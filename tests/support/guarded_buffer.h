@@ -14,11 +14,11 @@ public:
     explicit GuardedBuffer(std::size_t size, Guard guard = Guard::After);
     explicit GuardedBuffer(ByteView content, Guard guard = Guard::After);
 
-    std::span<std::uint8_t> Span() const { return bytes_; }
+    std::span<std::uint8_t> Span() const { return m_bytes; }
 
 private:
     static void Release(void* pages) { VirtualFree(pages, 0, MEM_RELEASE); }
 
-    Unique<void*, Release> pages_;
-    std::span<std::uint8_t> bytes_;
+    Unique<void*, Release> m_pages;
+    std::span<std::uint8_t> m_bytes;
 };

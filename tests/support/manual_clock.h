@@ -11,15 +11,15 @@ public:
     static constexpr std::uint64_t kWrap = 1ULL << 32;
 
     explicit ManualClock(std::uint64_t uptime = 17'000)
-        : uptime_(uptime), previous_(SetCurrentClock(*this)) {}
-    ~ManualClock() override { SetCurrentClock(previous_); }
+        : m_uptime(uptime), m_previous(SetCurrentClock(*this)) {}
+    ~ManualClock() override { SetCurrentClock(m_previous); }
 
-    void Advance(std::uint32_t milliseconds) { uptime_ += milliseconds; }
+    void Advance(std::uint32_t milliseconds) { m_uptime += milliseconds; }
 
-    std::uint64_t Uptime() override { return uptime_; }
+    std::uint64_t Uptime() override { return m_uptime; }
     void Sleep(std::uint32_t milliseconds) override { Advance(milliseconds); }
 
 private:
-    std::uint64_t uptime_;
-    Clock& previous_;
+    std::uint64_t m_uptime;
+    Clock& m_previous;
 };

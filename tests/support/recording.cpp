@@ -62,16 +62,16 @@ bool StandsOut(double level, Samples window) {
 
 Recording::Recording(ByteView samples) {
     for (ByteReader reader{samples}; reader.Remaining() >= sizeof(std::int16_t);)
-        samples_.push_back(reader.I16());
+        m_samples.push_back(reader.I16());
 }
 
 int Recording::LengthMs() const {
-    return ToMs(samples_.size());
+    return ToMs(m_samples.size());
 }
 
 int Recording::SoundMs() const {
     std::size_t sounding = 0;
-    for (Samples rest = samples_; rest.size() >= kStep; rest = rest.subspan(kStep)) {
+    for (Samples rest = m_samples; rest.size() >= kStep; rest = rest.subspan(kStep)) {
         if (std::ranges::any_of(rest.first(kStep), IsAudible))
             sounding += kStep;
     }
@@ -79,7 +79,7 @@ int Recording::SoundMs() const {
 }
 
 int Recording::FinalSilenceMs() const {
-    return ToMs(std::find_if(samples_.rbegin(), samples_.rend(), IsAudible) - samples_.rbegin());
+    return ToMs(std::find_if(m_samples.rbegin(), m_samples.rend(), IsAudible) - m_samples.rbegin());
 }
 
 int Recording::ToneMs(int hertz) const {
@@ -104,7 +104,7 @@ int Recording::ToneLevel(int hertz) const {
 
 int Recording::Pitch() const {
     std::vector<Samples> windows;
-    for (Samples rest = samples_; rest.size() >= kWindow; rest = rest.subspan(kWindow)) {
+    for (Samples rest = m_samples; rest.size() >= kWindow; rest = rest.subspan(kWindow)) {
         if (std::ranges::any_of(rest.first(kWindow), IsAudible))
             windows.push_back(rest.first(kWindow));
     }
@@ -128,7 +128,7 @@ int Recording::Pitch() const {
 std::vector<double> Recording::LevelsOf(int hertz) const {
     const auto probe = ProbeFor(hertz);
     std::vector<double> levels;
-    for (Samples rest = samples_; rest.size() >= kWindow; rest = rest.subspan(kStep)) {
+    for (Samples rest = m_samples; rest.size() >= kWindow; rest = rest.subspan(kStep)) {
         const double level = LevelIn(rest.first(kWindow), probe);
         levels.push_back(StandsOut(level, rest.first(kWindow)) ? level : 0);
     }

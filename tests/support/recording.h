@@ -26,7 +26,7 @@ public:
     // Mono samples of 16 bits, at that rate.
     explicit Recording(ByteView samples);
 
-    std::size_t Size() const { return samples_.size() * sizeof(std::int16_t); }
+    std::size_t Size() const { return m_samples.size() * sizeof(std::int16_t); }
     int LengthMs() const;
 
     // How long anything at all sounded, and how long nothing has at the end.
@@ -47,5 +47,5 @@ public:
 private:
     std::vector<double> LevelsOf(int hertz) const;
 
-    std::vector<std::int16_t> samples_;
+    std::vector<std::int16_t> m_samples;
 };

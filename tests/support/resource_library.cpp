@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 ResourceLibrary& ResourceLibrary::Add(int type, int id, ByteView content) {
-    resources_[{type, id}] = Bytes{}.Append(content);
+    m_resources[{type, id}] = Bytes{}.Append(content);
     return *this;
 }
 
@@ -12,7 +12,7 @@ void ResourceLibrary::SaveAs(const std::string& path) const {
     ASSERT_TRUE(CopyFileA(blank.c_str(), path.c_str(), FALSE)) << path;
     const HANDLE update = BeginUpdateResourceA(path.c_str(), TRUE);
     ASSERT_NE(update, nullptr) << path;
-    for (auto [key, content] : resources_) {
+    for (auto [key, content] : m_resources) {
         EXPECT_TRUE(UpdateResourceA(update, MAKEINTRESOURCEA(key.first),
                                     MAKEINTRESOURCEA(key.second), LANG_NEUTRAL, content.data(),
                                     content.size()));
@@ -21,10 +21,10 @@ void ResourceLibrary::SaveAs(const std::string& path) const {
 }
 
 HMODULE ResourceLibrary::Load() {
-    const std::string path = folder_.Path("resources.dll");
-    module_.reset();
+    const std::string path = m_folder.Path("resources.dll");
+    m_module.reset();
     SaveAs(path);
-    module_.reset(LoadLibraryA(path.c_str()));
-    EXPECT_TRUE(module_) << path;
-    return module_.get();
+    m_module.reset(LoadLibraryA(path.c_str()));
+    EXPECT_TRUE(m_module) << path;
+    return m_module.get();
 }

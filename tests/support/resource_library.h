@@ -20,7 +20,7 @@ public:
     HMODULE Load();
 
 private:
-    std::map<std::pair<int, int>, Bytes> resources_;
-    TempFolder folder_;
-    UniqueModule module_;
+    std::map<std::pair<int, int>, Bytes> m_resources;
+    TempFolder m_folder;
+    UniqueModule m_module;
 };

@@ -24,19 +24,19 @@ int OpenSoundDevices() {
 
 // Should the test crash, the recorder ends with the rig's sound server.
 SoundRecorder::SoundRecorder()
-    : process_(RunOnHost("parec --raw --format=s16le --channels=1 --latency-msec=20 --rate=" +
-                         std::to_string(Recording::kRate) + " >'" + HostPath(file_) +
-                         "' 2>/dev/null </dev/null & printf $!")) {
+    : m_process(RunOnHost("parec --raw --format=s16le --channels=1 --latency-msec=20 --rate=" +
+                          std::to_string(Recording::kRate) + " >'" + HostPath(m_file) +
+                          "' 2>/dev/null </dev/null & printf $!")) {
     EXPECT_TRUE(WaitUntil([this] { return SoFar().LengthMs() > 0; })) << "Nothing is recorded";
 }
 
 SoundRecorder::~SoundRecorder() {
-    RunOnHost("kill " + process_);
+    RunOnHost("kill " + m_process);
 }
 
 Recording SoundRecorder::SoFar() const {
-    const Bytes all = ReadBytes(file_);
-    return Recording{ByteView{all}.subspan(std::min(taken_, all.size()))};
+    const Bytes all = ReadBytes(m_file);
+    return Recording{ByteView{all}.subspan(std::min(m_taken, all.size()))};
 }
 
 bool SoundRecorder::Hears(int hertz, int milliseconds) const {
@@ -50,6 +50,6 @@ Recording SoundRecorder::Take() {
         recording = SoFar();
         return recording.LengthMs() >= earliestEnd && recording.FinalSilenceMs() >= kSettledMs;
     })) << "The sound does not end";
-    taken_ += recording.Size();
+    m_taken += recording.Size();
     return recording;
 }

@@ -29,8 +29,8 @@ public:
     Recording Take();
 
 private:
-    TempFolder folder_;
-    std::string file_ = folder_.Write("sound", "");
-    std::string process_;
-    std::size_t taken_ = 0;
+    TempFolder m_folder;
+    std::string m_file = m_folder.Write("sound", "");
+    std::string m_process;
+    std::size_t m_taken = 0;
 };

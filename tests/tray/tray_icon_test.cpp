@@ -31,65 +31,65 @@ protected:
 class TrayIcon : public testing::Test {
 protected:
     TrayIcon() {
-        EXPECT_TRUE(owner_.CreateEx({}));
-        icon_->SetNotifyWindow(&owner_, WM_USER);
+        EXPECT_TRUE(m_owner.CreateEx({}));
+        m_icon->SetNotifyWindow(&m_owner, WM_USER);
     }
 
     // The shell changes only an icon that it has.
     bool TellShell(DWORD operation) {
         NOTIFYICONDATAA data{};
         data.cbSize = sizeof data;
-        data.hWnd = owner_.Handle();
+        data.hWnd = m_owner.Handle();
         data.uID = IDR_MAINFRAME;
         return Shell_NotifyIconA(operation, &data);
     }
     bool IsShown() { return TellShell(NIM_MODIFY); }
 
-    IconOwner owner_;
-    std::optional<CTrayIcon> icon_{IDR_MAINFRAME};
-    const HICON picture_ = LoadIcon(nullptr, IDI_APPLICATION);
+    IconOwner m_owner;
+    std::optional<CTrayIcon> m_icon{IDR_MAINFRAME};
+    const HICON m_picture = LoadIcon(nullptr, IDI_APPLICATION);
 };
 
 TEST_F(TrayIcon, IsAddedChangedAndRemoved) {
-    EXPECT_TRUE(icon_->SetIcon(nullptr));
-    EXPECT_TRUE(icon_->SetIconFromResource(IDR_MAINFRAME));
-    EXPECT_TRUE(icon_->SetIcon(picture_));
+    EXPECT_TRUE(m_icon->SetIcon(nullptr));
+    EXPECT_TRUE(m_icon->SetIconFromResource(IDR_MAINFRAME));
+    EXPECT_TRUE(m_icon->SetIcon(m_picture));
     EXPECT_TRUE(IsShown());
-    EXPECT_TRUE(icon_->SetIconFromResource(0));
+    EXPECT_TRUE(m_icon->SetIconFromResource(0));
     EXPECT_FALSE(IsShown());
 
-    EXPECT_TRUE(icon_->SetIcon(picture_));
-    icon_.reset();
+    EXPECT_TRUE(m_icon->SetIcon(m_picture));
+    m_icon.reset();
     EXPECT_FALSE(IsShown());
 }
 
 TEST_F(TrayIcon, IsAddedAgainAfterTheShellHasRefusedAChange) {
-    ASSERT_TRUE(icon_->SetIcon(picture_));
+    ASSERT_TRUE(m_icon->SetIcon(m_picture));
     ASSERT_TRUE(TellShell(NIM_DELETE));
-    EXPECT_FALSE(icon_->SetIcon(picture_));
-    EXPECT_TRUE(icon_->SetIcon(picture_));
+    EXPECT_FALSE(m_icon->SetIcon(m_picture));
+    EXPECT_TRUE(m_icon->SetIcon(m_picture));
     EXPECT_TRUE(IsShown());
 }
 
 TEST_F(TrayIcon, ALongTipIsCutAndKeepsItsTerminator) {
-    EXPECT_EQ(icon_->GetTip(), "Nimbal Tools Enabler");
+    EXPECT_EQ(m_icon->GetTip(), "Nimbal Tools Enabler");
     for (const auto& [given, kept] : {std::pair{63, 63}, {64, 63}, {500, 63}, {2, 2}}) {
-        EXPECT_TRUE(icon_->SetIcon(picture_, std::string(given, 'x').c_str()));
-        EXPECT_EQ(icon_->GetTip(), std::string(kept, 'x')) << given;
+        EXPECT_TRUE(m_icon->SetIcon(m_picture, std::string(given, 'x').c_str()));
+        EXPECT_EQ(m_icon->GetTip(), std::string(kept, 'x')) << given;
     }
 }
 
 TEST_F(TrayIcon, AnswersOnlyARightClickOrDoubleClickOnItself) {
     for (const UINT message : {WM_MOUSEMOVE, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK})
-        EXPECT_FALSE(icon_->OnTrayNotification(IDR_MAINFRAME, message)) << message;
-    EXPECT_FALSE(icon_->OnTrayNotification(IDR_MAINFRAME + 1, WM_LBUTTONDBLCLK));
+        EXPECT_FALSE(m_icon->OnTrayNotification(IDR_MAINFRAME, message)) << message;
+    EXPECT_FALSE(m_icon->OnTrayNotification(IDR_MAINFRAME + 1, WM_LBUTTONDBLCLK));
     EXPECT_FALSE(CTrayIcon{1}.OnTrayNotification(1, WM_LBUTTONDBLCLK)) << "it has no menu";
-    EXPECT_THAT(owner_.commands, IsEmpty());
+    EXPECT_THAT(m_owner.commands, IsEmpty());
 
-    EXPECT_TRUE(icon_->OnTrayNotification(IDR_MAINFRAME, WM_RBUTTONUP));
-    EXPECT_THAT(owner_.defaultItems, ElementsAre(ID_APP_ABOUT));
-    EXPECT_TRUE(icon_->OnTrayNotification(IDR_MAINFRAME, WM_LBUTTONDBLCLK));
-    EXPECT_THAT(owner_.commands, ElementsAre(ID_APP_ABOUT));
+    EXPECT_TRUE(m_icon->OnTrayNotification(IDR_MAINFRAME, WM_RBUTTONUP));
+    EXPECT_THAT(m_owner.defaultItems, ElementsAre(ID_APP_ABOUT));
+    EXPECT_TRUE(m_icon->OnTrayNotification(IDR_MAINFRAME, WM_LBUTTONDBLCLK));
+    EXPECT_THAT(m_owner.commands, ElementsAre(ID_APP_ABOUT));
 }
 
 }  // namespace

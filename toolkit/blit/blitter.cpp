@@ -17,19 +17,20 @@ constexpr int kStripWidth = 1024;
 template <typename Byte>
 class Rows {
 public:
-    Rows(const BITMAPINFOHEADER& header, Byte* bits) : bottom_(bits), stride_(DibRowBytes(header)) {
+    Rows(const BITMAPINFOHEADER& header, Byte* bits)
+        : m_bottom(bits), m_stride(DibRowBytes(header)) {
         if (header.biHeight < 0) {
-            bottom_ += (-header.biHeight - 1) * stride_;
-            stride_ = -stride_;
+            m_bottom += (-header.biHeight - 1) * m_stride;
+            m_stride = -m_stride;
         }
     }
 
-    Byte* operator[](std::ptrdiff_t row) const { return bottom_ + row * stride_; }
-    std::ptrdiff_t Stride() const { return stride_; }
+    Byte* operator[](std::ptrdiff_t row) const { return m_bottom + row * m_stride; }
+    std::ptrdiff_t Stride() const { return m_stride; }
 
 private:
-    Byte* bottom_;
-    std::ptrdiff_t stride_;
+    Byte* m_bottom;
+    std::ptrdiff_t m_stride;
 };
 
 // Some columns of a blit, as steps of its plan.
@@ -43,52 +44,52 @@ template <typename Pixel>
 class RowScaler {
 public:
     RowScaler(const BlitAxis& columns, Strip strip)
-        : scaling_(columns.scaling), strip_(strip), start_(columns.Source(strip.first)) {
-        if (scaling_ != Scaling::Stretch)
+        : m_scaling(columns.scaling), m_strip(strip), m_start(columns.Source(strip.first)) {
+        if (m_scaling != Scaling::Stretch)
             return;
         for (std::size_t x = 0; x < strip.count; ++x)
-            columns_[x] = static_cast<std::uint32_t>(columns.Source(strip.first + x) - start_);
+            m_columns[x] = static_cast<std::uint32_t>(columns.Source(strip.first + x) - m_start);
     }
 
     // The result lasts until the next call.
     const std::uint8_t* Scale(const std::uint8_t* row) {
-        const std::uint8_t* from = row + start_ * sizeof(Pixel);
-        if (scaling_ == Scaling::Same)
+        const std::uint8_t* from = row + m_start * sizeof(Pixel);
+        if (m_scaling == Scaling::Same)
             return from;
-        if (row != lastRow_)
+        if (row != m_lastRow)
             Fill(from);
-        lastRow_ = row;
-        return line_.data() + Lead() * sizeof(Pixel);
+        m_lastRow = row;
+        return m_line.data() + Lead() * sizeof(Pixel);
     }
 
 private:
     // A strip may begin on the second copy of a doubled pixel.
-    std::size_t Lead() const { return scaling_ == Scaling::Double && strip_.first % 2 != 0; }
+    std::size_t Lead() const { return m_scaling == Scaling::Double && m_strip.first % 2 != 0; }
 
     void Fill(const std::uint8_t* from) {
-        if (scaling_ == Scaling::Double)
-            DoubleRow<Pixel>(line_.data(), from, (Lead() + strip_.count + 1) / 2);
-        else if (scaling_ == Scaling::Half)
-            HalveRow<Pixel>(line_.data(), from, strip_.count);
+        if (m_scaling == Scaling::Double)
+            DoubleRow<Pixel>(m_line.data(), from, (Lead() + m_strip.count + 1) / 2);
+        else if (m_scaling == Scaling::Half)
+            HalveRow<Pixel>(m_line.data(), from, m_strip.count);
         else
-            GatherRow<Pixel>(line_.data(), from, {columns_.data(), strip_.count});
+            GatherRow<Pixel>(m_line.data(), from, {m_columns.data(), m_strip.count});
     }
 
-    Scaling scaling_;
-    Strip strip_;
-    std::size_t start_;
-    const std::uint8_t* lastRow_ = nullptr;
-    std::array<std::uint32_t, kStripWidth> columns_;
-    std::array<std::uint8_t, (kStripWidth + 2) * sizeof(Pixel)> line_;
+    Scaling m_scaling;
+    Strip m_strip;
+    std::size_t m_start;
+    const std::uint8_t* m_lastRow = nullptr;
+    std::array<std::uint32_t, kStripWidth> m_columns;
+    std::array<std::uint8_t, (kStripWidth + 2) * sizeof(Pixel)> m_line;
 };
 
 template <typename Pixel>
 class Blitter {
 public:
     Blitter(const BlitTarget& target, const BlitSource& source, const BlitPlan& plan)
-        : target_(target.header, target.bits.data()),
-          source_(source.header, source.bits.data()),
-          plan_(plan) {}
+        : m_target(target.header, target.bits.data()),
+          m_source(source.header, source.bits.data()),
+          m_plan(plan) {}
 
     void Copy() const {
         if (CopyAsOneBlock())
@@ -105,7 +106,7 @@ public:
     }
 
     void CopyMasked(ByteView mask, std::int64_t maskStride, int key) const {
-        const int pairs = plan_.columns.scaling == Scaling::Double ? 1 : 0;
+        const int pairs = m_plan.columns.scaling == Scaling::Double ? 1 : 0;
         const int hidden = IsKey(key) ? key : kNoKey;
         ForEachRow([&](std::uint8_t* to, const std::uint8_t* from, Strip strip, std::int64_t row) {
             const std::uint8_t* bits = mask.data() + row * maskStride;
@@ -120,18 +121,18 @@ public:
 
 private:
     std::uint8_t* TargetAt(std::int64_t column, std::int64_t row) const {
-        return target_[plan_.rows.Target(row)] + plan_.columns.Target(column) * sizeof(Pixel);
+        return m_target[m_plan.rows.Target(row)] + m_plan.columns.Target(column) * sizeof(Pixel);
     }
 
     // Possible when the rows follow one another without a gap on both sides.
     bool CopyAsOneBlock() const {
-        const auto& [columns, rows] = plan_;
+        const auto& [columns, rows] = m_plan;
         const std::int64_t rowBytes = (columns.endStep - columns.firstStep) * sizeof(Pixel);
         if (columns.scaling != Scaling::Same || rows.scaling != Scaling::Same ||
-            rowBytes != target_.Stride() || rowBytes != source_.Stride())
+            rowBytes != m_target.Stride() || rowBytes != m_source.Stride())
             return false;
         std::memmove(TargetAt(columns.firstStep, rows.firstStep),
-                     source_[rows.Source(rows.firstStep)],
+                     m_source[rows.Source(rows.firstStep)],
                      rowBytes * (rows.endStep - rows.firstStep));
         return true;
     }
@@ -139,21 +140,21 @@ private:
     void ForEachRow(auto write) const {
         // A copy, which the compiler knows that no pixel written can change.
         const Blitter self = *this;
-        const auto& [columns, rows] = self.plan_;
+        const auto& [columns, rows] = self.m_plan;
         for (std::int64_t first = columns.firstStep; first < columns.endStep;
              first += kStripWidth) {
             const auto count = std::min<std::int64_t>(columns.endStep - first, kStripWidth);
             const Strip strip{first, static_cast<std::size_t>(count)};
             RowScaler<Pixel> scaler{columns, strip};
             for (std::int64_t row = rows.firstStep; row < rows.endStep; ++row)
-                write(self.TargetAt(first, row), scaler.Scale(self.source_[rows.Source(row)]),
+                write(self.TargetAt(first, row), scaler.Scale(self.m_source[rows.Source(row)]),
                       strip, row);
         }
     }
 
-    Rows<std::uint8_t> target_;
-    Rows<const std::uint8_t> source_;
-    BlitPlan plan_;
+    Rows<std::uint8_t> m_target;
+    Rows<const std::uint8_t> m_source;
+    BlitPlan m_plan;
 };
 
 template <typename Pixel>

@@ -22,10 +22,10 @@ void SetModeOf(CMoxCanvas* canvas, DWORD rasterOperation) {
 }  // namespace
 
 CMoxCel::CMoxCel(UniqueBitmap image, UniqueBitmap mask, CelStage* stage)
-    : image_(std::move(image)) {
-    mask_ = std::move(mask);
-    stage_ = stage;
-    SetImageSize(RectSize(BitmapRect(image_.get())));
+    : m_image(std::move(image)) {
+    m_mask = std::move(mask);
+    m_stage = stage;
+    SetImageSize(RectSize(BitmapRect(m_image.get())));
 }
 
 Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) {
@@ -33,12 +33,12 @@ Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) 
         return StatusUnsupported;
     if (const Status status = LoadDescriptor(descriptorId); Failed(status))
         return status;
-    stage_ = stage;
+    m_stage = stage;
     return LoadImageResource();
 }
 
 Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
-    const Selection image{kImageDC.get(), image_.get()};
+    const Selection image{kImageDC.get(), m_image.get()};
     if (!image)
         return StatusNoMemory;
     const PaletteSelection palette{kImageDC.get(), HandleOf(StagePalette())};
@@ -46,14 +46,14 @@ Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* ca
     const DrawingScope target{canvas};
 
     // The mask whitens the shape. The image, white all around the shape, then darkens only that.
-    if (mask_) {
-        const Selection mask{kImageDC.get(), mask_.get()};
+    if (m_mask) {
+        const Selection mask{kImageDC.get(), m_mask.get()};
         if (!mask)
             return StatusNoMemory;
         SetModeOf(canvas, MERGEPAINT);
         StretchMask(target.DC(), destination, kImageDC.get(), part, MERGEPAINT);
     }
-    const DWORD rasterOperation = mask_ ? SRCAND : SRCCOPY;
+    const DWORD rasterOperation = m_mask ? SRCAND : SRCCOPY;
     SetModeOf(canvas, rasterOperation);
     SetStretchBltMode(target.DC(), COLORONCOLOR);
     StretchRect(target.DC(), destination, kImageDC.get(), part, rasterOperation);
@@ -92,27 +92,27 @@ Status CMoxCel::LoadImageOfType(int resourceType) {
 }
 
 Status CMoxCel::LoadImage(ByteView packedDib) {
-    image_ = DibToDdb(packedDib, HandleOf(StagePalette()));
-    if (!image_)
+    m_image = DibToDdb(packedDib, HandleOf(StagePalette()));
+    if (!m_image)
         return StatusNoMemory;
     if (const Status status = LoadMask(); Failed(status))
         return status;
-    SetImageSize(RectSize(BitmapRect(image_.get())));
+    SetImageSize(RectSize(BitmapRect(m_image.get())));
     return StatusOk;
 }
 
 Status CMoxCel::MirrorImage(HDC first, HDC second) {
     if (first && second)
-        return MirrorDdb(image_, first, second, false);
+        return MirrorDdb(m_image, first, second, false);
     const UniqueDC source{CreateCompatibleDC(nullptr)};
     const UniqueDC target{CreateCompatibleDC(source.get())};
     const PaletteSelection sourcePalette{source.get(), HandleOf(StagePalette())};
     const PaletteSelection targetPalette{target.get(), HandleOf(StagePalette())};
-    return MirrorDdb(image_, source.get(), target.get(), false);
+    return MirrorDdb(m_image, source.get(), target.get(), false);
 }
 
 Status CMoxCel::MirrorMask() {
-    return mask_ ? MirrorBitmap(mask_.get()) : StatusOk;
+    return m_mask ? MirrorBitmap(m_mask.get()) : StatusOk;
 }
 
 Status CMoxCompressedCel::LoadImageResource() {

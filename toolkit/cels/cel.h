@@ -20,7 +20,7 @@ public:
     Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
     std::unique_ptr<CMoxCanvas> MakeCanvas() override;
 
-    virtual HBITMAP GetImageBitmap() const { return image_.get(); }
+    virtual HBITMAP GetImageBitmap() const { return m_image.get(); }
 
 protected:
     // Finds the packed DIB that the descriptor names and passes it to LoadImage.
@@ -35,7 +35,7 @@ private:
     Status MirrorImage(HDC first, HDC second);
     Status MirrorMask();
 
-    UniqueBitmap image_;
+    UniqueBitmap m_image;
 };
 
 // Its image is an LZSS-compressed packed DIB.

@@ -8,8 +8,8 @@
 Status CMoxDibSectionCel::CreateFromDdb(UniqueBitmap bitmap, UniqueBitmap mask, CelStage* stage) {
     if (!stage)
         return StatusUnsupported;
-    stage_ = stage;
-    mask_ = std::move(mask);
+    m_stage = stage;
+    m_mask = std::move(mask);
     const BITMAP format = DescribeBitmap(bitmap.get());
     const Status status =
         CreateSection({format.bmWidth, format.bmHeight}, format.bmPlanes * format.bmBitsPixel);
@@ -22,14 +22,14 @@ Status CMoxDibSectionCel::CreateFromDdb(UniqueBitmap bitmap, UniqueBitmap mask, 
 Status CMoxDibSectionCel::CreateBlank(int width, int height, UniqueBitmap mask, CelStage* stage) {
     if (!stage)
         return StatusUnsupported;
-    stage_ = stage;
-    mask_ = std::move(mask);
+    m_stage = stage;
+    m_mask = std::move(mask);
     return CreateSection({width, height}, stage->GetBitsPerPixel());
 }
 
 std::unique_ptr<CMoxCanvas> CMoxDibSectionCel::MakeCanvas() {
     auto canvas = std::make_unique<CMoxDibCanvas>();
-    if (Failed(canvas->Attach(section_.Handle(), section_.Bits().data(), section_.Info(),
+    if (Failed(canvas->Attach(m_section.Handle(), m_section.Bits().data(), m_section.Info(),
                               StagePalette())))
         return nullptr;
     return canvas;
@@ -47,16 +47,16 @@ Status CMoxDibSectionCel::AdoptDib(ByteView packedDib) {
     DibInfo info = MakeDibInfo(*dib);
     if (dib->paletteMapped && dib->colorMasks.empty())
         DibColorTableFromPalette(info, HandleOf(StagePalette()));
-    const Status status = section_.Create(info);
+    const Status status = m_section.Create(info);
     if (!Failed(status))
-        std::ranges::copy(dib->bits, section_.Bits().begin());
-    UsePixels(info.header, section_.Bits());
+        std::ranges::copy(dib->bits, m_section.Bits().begin());
+    UsePixels(info.header, m_section.Bits());
     return status;
 }
 
 Status CMoxDibSectionCel::CreateSection(SIZE size, int bitCount) {
     SetImageSize(size);
-    const Status status = section_.Create(size, bitCount, HandleOf(StagePalette()));
-    UsePixels(section_.Info()->bmiHeader, section_.Bits());
+    const Status status = m_section.Create(size, bitCount, HandleOf(StagePalette()));
+    UsePixels(m_section.Info()->bmiHeader, m_section.Bits());
     return status;
 }

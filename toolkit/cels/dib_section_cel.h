@@ -16,10 +16,10 @@ public:
 
     std::unique_ptr<CMoxCanvas> MakeCanvas() override;
     Status AdoptDib(ByteView packedDib) override;
-    HBITMAP GetDibSection() const override { return section_.Handle(); }
+    HBITMAP GetDibSection() const override { return m_section.Handle(); }
 
 private:
     Status CreateSection(SIZE size, int bitCount);
 
-    DibSection section_;
+    DibSection m_section;
 };

@@ -48,8 +48,8 @@ void CMoxGraphic::DrawInRect(const RECT& destination, CMoxCanvas* canvas, HRGN) 
 }
 
 void CMoxGraphic::DrawAt(Point point, CMoxCanvas* canvas) {
-    const Point corner = point - scaledRegistration_;
-    std::ignore = Draw(Moved(frame_, corner.h, corner.v), nullptr, canvas);
+    const Point corner = point - m_scaledRegistration;
+    std::ignore = Draw(Moved(m_frame, corner.h, corner.v), nullptr, canvas);
 }
 
 void CMoxGraphic::DrawMask(const RECT& destination, CMoxCanvas* canvas, bool opaque) {
@@ -57,13 +57,13 @@ void CMoxGraphic::DrawMask(const RECT& destination, CMoxCanvas* canvas, bool opa
     if (!mask)
         return;
     const DrawingScope target{canvas};
-    StretchMask(target.DC(), destination, mask.get(), frame_, opaque ? SRCCOPY : SRCAND);
+    StretchMask(target.DC(), destination, mask.get(), m_frame, opaque ? SRCCOPY : SRCAND);
 }
 
 void CMoxGraphic::ReadDescriptor(const CelDescriptor* descriptor) {
     if (!descriptor)
         return;
-    descriptor_ = *descriptor;
+    m_descriptor = *descriptor;
     SetRegistration(descriptor->registration);
 }
 
@@ -76,20 +76,20 @@ Status CMoxGraphic::LoadDescriptor(int id) {
 }
 
 void CMoxGraphic::SetRegistration(Point registration) {
-    scaledRegistration_ = registration;
-    if (scale_ != 0.0)
-        registration_ = {Trunc16(registration.v / scale_), Trunc16(registration.h / scale_)};
+    m_scaledRegistration = registration;
+    if (m_scale != 0.0)
+        m_registration = {Trunc16(registration.v / m_scale), Trunc16(registration.h / m_scale)};
 }
 
 void CMoxGraphic::SetScale(double scale) {
-    scale_ = scale;
-    bounds_ = ScaledRect(frame_, scale);
-    scaledRegistration_ = ScaledPoint(registration_, scale);
+    m_scale = scale;
+    m_bounds = ScaledRect(m_frame, scale);
+    m_scaledRegistration = ScaledPoint(m_registration, scale);
 }
 
 RECT CMoxGraphic::Place(Point position, double factor) const {
-    const Point corner = position - ScaledPoint(scaledRegistration_, factor);
-    return Moved(ScaledRect(bounds_, factor), corner.h, corner.v);
+    const Point corner = position - ScaledPoint(m_scaledRegistration, factor);
+    return Moved(ScaledRect(m_bounds, factor), corner.h, corner.v);
 }
 
 Status CMoxGraphic::Flip(FlipAxes, HDC, HDC) {
@@ -97,12 +97,12 @@ Status CMoxGraphic::Flip(FlipAxes, HDC, HDC) {
 }
 
 UniqueRegion CMoxGraphic::SetClip(UniqueRegion region) {
-    return std::exchange(clip_, std::move(region));
+    return std::exchange(m_clip, std::move(region));
 }
 
 Status CMoxGraphic::MakeClipRegion() {
-    clip_.reset(CreateRectRgnIndirect(&bounds_));
-    return clip_ ? StatusOk : StatusNoMemory;
+    m_clip.reset(CreateRectRgnIndirect(&m_bounds));
+    return m_clip ? StatusOk : StatusNoMemory;
 }
 
 std::unique_ptr<CMoxCanvas> CMoxGraphic::MakeCanvas() {
@@ -117,16 +117,16 @@ std::unique_ptr<CMoxMaskCanvas> CMoxGraphic::MakeMaskCanvas() {
 }
 
 void CMoxGraphic::SetImageSize(SIZE size) {
-    frame_ = bounds_ = RectAt({}, size);
-    flippedHorizontally_ = flippedVertically_ = false;
+    m_frame = m_bounds = RectAt({}, size);
+    m_flippedHorizontally = m_flippedVertically = false;
 }
 
 Status CMoxGraphic::LoadMask() {
-    mask_.reset();
-    if (!descriptor_.HasMask())
+    m_mask.reset();
+    if (!m_descriptor.HasMask())
         return StatusOk;
-    mask_ = CMoxResFile{CurrentResModule()}.GetResource(kResBitmap, descriptor_.maskId).bitmap;
-    return mask_ ? StatusOk : StatusNoResource;
+    m_mask = CMoxResFile{CurrentResModule()}.GetResource(kResBitmap, m_descriptor.maskId).bitmap;
+    return m_mask ? StatusOk : StatusNoResource;
 }
 
 void CMoxGraphic::StretchMask(HDC target, const RECT& to, HDC mask, const RECT& from,
@@ -144,20 +144,20 @@ bool CMoxGraphic::MirrorsPixels(FlipAxes axes) {
 
 void CMoxGraphic::RecordFlip(FlipAxes axes) {
     if (axes == FlipAxes::Vertical || axes == FlipAxes::Both)
-        flippedVertically_ = !flippedVertically_;
+        m_flippedVertically = !m_flippedVertically;
     if (!MirrorsPixels(axes))
         return;
-    flippedHorizontally_ = !flippedHorizontally_;
-    scaledRegistration_.h = bounds_.right - scaledRegistration_.h;
-    registration_.h = frame_.right - registration_.h;
+    m_flippedHorizontally = !m_flippedHorizontally;
+    m_scaledRegistration.h = m_bounds.right - m_scaledRegistration.h;
+    m_registration.h = m_frame.right - m_registration.h;
 }
 
 CMoxPalette* CMoxGraphic::StagePalette() const {
-    return stage_ ? stage_->GetPalette() : nullptr;
+    return m_stage ? m_stage->GetPalette() : nullptr;
 }
 
 Status CMoxGraphic::UnpackImage(LockedBlock& dib) const {
-    CMoxUnpacker* unpacker = stage_ ? stage_->GetUnpacker() : nullptr;
-    return unpacker ? unpacker->LoadResource(kResCompressedDib, descriptor_.imageId, dib)
+    CMoxUnpacker* unpacker = m_stage ? m_stage->GetUnpacker() : nullptr;
+    return unpacker ? unpacker->LoadResource(kResCompressedDib, m_descriptor.imageId, dib)
                     : StatusUnsupported;
 }

@@ -46,8 +46,8 @@ public:
     Status LoadDescriptor(int id);
 
     // Both at the current scale. The bounds start at (0, 0).
-    virtual RECT GetBounds() const { return bounds_; }
-    virtual Point GetRegistration() const { return scaledRegistration_; }
+    virtual RECT GetBounds() const { return m_bounds; }
+    virtual Point GetRegistration() const { return m_scaledRegistration; }
     virtual void SetRegistration(Point registration);
     virtual void SetScale(double scale);
 
@@ -57,18 +57,18 @@ public:
     // A horizontal flip mirrors the pixels; a vertical one is only recorded. A caller with many
     // cels to flip may lend two memory device contexts that have the stage's palette selected.
     virtual Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr);
-    bool IsFlippedHorizontally() const { return flippedHorizontally_; }
-    bool IsFlippedVertically() const { return flippedVertically_; }
+    bool IsFlippedHorizontally() const { return m_flippedHorizontally; }
+    bool IsFlippedVertically() const { return m_flippedVertically; }
 
     // Kept for the cel's owner; drawing reads none of them.
-    virtual Point GetPosition() const { return position_; }
-    virtual void SetPosition(Point position) { position_ = position; }
-    int GetTransferMode() const { return transferMode_; }
-    virtual void SetTransferMode(std::int16_t mode) { transferMode_ = mode; }
-    int GetBlendWeight() const { return blendWeight_; }
-    virtual void SetBlendWeight(int weight) { blendWeight_ = weight; }
-    virtual HRGN GetClip() const { return clip_.get(); }
-    virtual HRGN GetClipAt(Point /*position*/) const { return clip_.get(); }
+    virtual Point GetPosition() const { return m_position; }
+    virtual void SetPosition(Point position) { m_position = position; }
+    int GetTransferMode() const { return m_transferMode; }
+    virtual void SetTransferMode(std::int16_t mode) { m_transferMode = mode; }
+    int GetBlendWeight() const { return m_blendWeight; }
+    virtual void SetBlendWeight(int weight) { m_blendWeight = weight; }
+    virtual HRGN GetClip() const { return m_clip.get(); }
+    virtual HRGN GetClipAt(Point /*position*/) const { return m_clip.get(); }
 
     // Hands the previous region back.
     virtual UniqueRegion SetClip(UniqueRegion region);
@@ -77,7 +77,7 @@ public:
     virtual Status MakeClipRegion();
 
     // Monochrome, and black where the cel's shape is. Null for a cel without a mask.
-    virtual HBITMAP GetMaskBitmap() const { return mask_.get(); }
+    virtual HBITMAP GetMaskBitmap() const { return m_mask.get(); }
 
     // Canvases on the cel's own pixels, or null. They must end before the cel does, and a bitmap
     // that a canvas holds cannot be selected elsewhere to be drawn.
@@ -87,8 +87,8 @@ public:
 protected:
     CMoxGraphic() = default;
 
-    const CelDescriptor& Descriptor() const { return descriptor_; }
-    const RECT& Frame() const { return frame_; }
+    const CelDescriptor& Descriptor() const { return m_descriptor; }
+    const RECT& Frame() const { return m_frame; }
     void SetImageSize(SIZE size);
 
     CMoxPalette* StagePalette() const;
@@ -103,20 +103,20 @@ protected:
     static bool MirrorsPixels(FlipAxes axes);
     void RecordFlip(FlipAxes axes);
 
-    CelStage* stage_ = nullptr;
-    UniqueBitmap mask_;
+    CelStage* m_stage = nullptr;
+    UniqueBitmap m_mask;
 
 private:
-    CelDescriptor descriptor_;
-    RECT frame_{};
-    RECT bounds_{};
-    Point registration_;
-    Point scaledRegistration_;
-    Point position_;
-    UniqueRegion clip_;
-    double scale_ = 1.0;
-    int blendWeight_ = 0;
-    int transferMode_ = SRCCOPY;
-    bool flippedHorizontally_ = false;
-    bool flippedVertically_ = false;
+    CelDescriptor m_descriptor;
+    RECT m_frame{};
+    RECT m_bounds{};
+    Point m_registration;
+    Point m_scaledRegistration;
+    Point m_position;
+    UniqueRegion m_clip;
+    double m_scale = 1.0;
+    int m_blendWeight = 0;
+    int m_transferMode = SRCCOPY;
+    bool m_flippedHorizontally = false;
+    bool m_flippedVertically = false;
 };

@@ -30,7 +30,7 @@ Status CMoxPackedDibCel::InitFromDescriptor(const CelDescriptor& descriptor, con
                                             CelStage* stage) {
     if (!stage)
         return StatusUnsupported;
-    stage_ = stage;
+    m_stage = stage;
     ReadDescriptor(&descriptor);
     if (const Status status = descriptor.compressed ? LoadCompressed() : LoadPlain();
         Failed(status))
@@ -46,13 +46,13 @@ Status CMoxPackedDibCel::Load(int descriptorId, Point, const DrawMode& mode, Cel
 }
 
 Status CMoxPackedDibCel::CreateFromDib(ByteView packedDib, UniqueBitmap mask, CelStage* stage) {
-    stage_ = stage;
-    mask_ = std::move(mask);
+    m_stage = stage;
+    m_mask = std::move(mask);
     return AdoptDib(packedDib);
 }
 
 Status CMoxPackedDibCel::CreateFromDdb(HBITMAP bitmap, UniqueBitmap mask, CelStage* stage) {
-    stage_ = stage;
+    m_stage = stage;
     const UniqueGlobal dib = DdbToDib(bitmap, HandleOf(StagePalette()), false);
     if (!dib)
         return StatusNoMemory;
@@ -61,11 +61,11 @@ Status CMoxPackedDibCel::CreateFromDdb(HBITMAP bitmap, UniqueBitmap mask, CelSta
 
 Status CMoxPackedDibCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
     const DrawingScope target{canvas};
-    if (!target.Port() || !stage_)
+    if (!target.Port() || !m_stage)
         return StatusOk;
     const POINT origin = PortOrigin(*target.Port());
-    BlitToPort(*target.Port(), Moved(destination, origin.x, origin.y), {header_, bits_},
-               source ? *source : Frame(), stage_->GetTransparentIndex());
+    BlitToPort(*target.Port(), Moved(destination, origin.x, origin.y), {m_header, m_bits},
+               source ? *source : Frame(), m_stage->GetTransparentIndex());
     return StatusOk;
 }
 
@@ -74,7 +74,7 @@ Status CMoxPackedDibCel::Flip(FlipAxes axes, HDC, HDC) {
         if (const Status status = ExpandImage(); Failed(status))
             return status;
         GdiFlush();
-        if (const Status status = MirrorDibRows(header_, bits_); Failed(status))
+        if (const Status status = MirrorDibRows(m_header, m_bits); Failed(status))
             return status;
     }
     RecordFlip(axes);
@@ -95,26 +95,26 @@ Status CMoxPackedDibCel::LoadCompressed() {
 
 Status CMoxPackedDibCel::AdoptDib(ByteView packedDib) {
     const std::optional<DibView> dib = ReadCelDib(packedDib);
-    if (!dib || !stage_)
+    if (!dib || !m_stage)
         return StatusUnsupported;
     LockedBlock copy = DuplicateToLocked(dib->bytes);
     if (!copy)
         return StatusNoMemory;
     SetImageSize({dib->width, DibRowCount(*dib)});
-    dib_ = std::move(copy);
+    m_dib = std::move(copy);
     FollowDib();
     return Descriptor().remap ? SetPalette(HandleOf(StagePalette())) : StatusOk;
 }
 
 Status CMoxPackedDibCel::SetPalette(HPALETTE palette) {
     const std::optional<DibView> dib = View();
-    if (dib && !dib->paletteMapped && RemapDibToPalette(dib_, palette))
+    if (dib && !dib->paletteMapped && RemapDibToPalette(m_dib, palette))
         FollowDib();
     return StatusOk;
 }
 
 std::optional<DibView> CMoxPackedDibCel::View() const {
-    return ReadCelDib(BytesOf(dib_));
+    return ReadCelDib(BytesOf(m_dib));
 }
 
 Status CMoxPackedDibCel::ExpandImage() {
@@ -130,23 +130,23 @@ Status CMoxPackedDibCel::ExpandImage() {
 
     // What the data leaves out was never drawn, and must not be drawn now.
     const ByteSpan rows = BytesOf(expanded).subspan(headSize);
-    std::ranges::fill(rows, stage_->GetTransparentIndex());
-    DecodeRle8({header_, bits_}, rows);
-    dib_ = std::move(expanded);
+    std::ranges::fill(rows, m_stage->GetTransparentIndex());
+    DecodeRle8({m_header, m_bits}, rows);
+    m_dib = std::move(expanded);
     FollowDib();
     return StatusOk;
 }
 
 void CMoxPackedDibCel::UsePixels(const BITMAPINFOHEADER& header, ByteSpan bits) {
-    dib_.reset();
-    header_ = header;
-    bits_ = bits;
+    m_dib.reset();
+    m_header = header;
+    m_bits = bits;
 }
 
 void CMoxPackedDibCel::FollowDib() {
-    bits_ = {};
+    m_bits = {};
     if (const std::optional<DibView> dib = View()) {
-        header_ = MakeDibInfo(*dib).header;
-        bits_ = BytesOf(dib_).subspan(dib->bits.data() - dib_.get(), dib->bits.size());
+        m_header = MakeDibInfo(*dib).header;
+        m_bits = BytesOf(m_dib).subspan(dib->bits.data() - m_dib.get(), dib->bits.size());
     }
 }

@@ -53,7 +53,7 @@ private:
     // Finds the pixels anew, after the packed DIB has changed.
     void FollowDib();
 
-    LockedBlock dib_;
-    BITMAPINFOHEADER header_{};
-    ByteSpan bits_;
+    LockedBlock m_dib;
+    BITMAPINFOHEADER m_header{};
+    ByteSpan m_bits;
 };

@@ -14,11 +14,11 @@ class CMoxCollection : Pinned {
 public:
     virtual ~CMoxCollection() = default;
 
-    virtual int GetCount() const { return count_; }
-    virtual bool IsEmpty() const { return count_ == 0; }
+    virtual int GetCount() const { return m_count; }
+    virtual bool IsEmpty() const { return m_count == 0; }
 
 protected:
-    int count_ = 0;
+    int m_count = 0;
 };
 
 // Usable once Init has succeeded. The storage grows and shrinks by a fixed step, and always has a
@@ -31,10 +31,10 @@ public:
     static constexpr int kNotFound = -1;
 
     Status Init(int capacity) {
-        storage_ = GlobalAllocLocked(StorageSize(capacity));
-        capacity_ = storage_ ? capacity : 0;
-        count_ = 0;
-        return storage_ ? StatusOk : StatusNoMemory;
+        m_storage = GlobalAllocLocked(StorageSize(capacity));
+        m_capacity = m_storage ? capacity : 0;
+        m_count = 0;
+        return m_storage ? StatusOk : StatusNoMemory;
     }
 
     virtual void Store(const Element& source, int position) { StoreAt(source, position); }
@@ -44,34 +44,34 @@ public:
 
     // A position past the end appends.
     virtual Status InsertAt(Element source, int position) {
-        if (locked_)
+        if (m_locked)
             return StatusRefused;
-        if (count_ >= capacity_) {
+        if (m_count >= m_capacity) {
             if (const Status status = Grow(); Failed(status))
                 return status;
         }
 
-        position = std::min(position, count_ + 1);
+        position = std::min(position, m_count + 1);
         std::copy_backward(Slot(position), end(), end() + 1);
-        ++count_;
+        ++m_count;
         StoreAt(source, position);
         return StatusOk;
     }
 
     // A position past the end drops the last element.
     virtual void RemoveAt(int position) {
-        if (locked_ || count_ == 0)
+        if (m_locked || m_count == 0)
             return;
-        if (position < count_)
+        if (position < m_count)
             std::copy(Slot(position + 1), end(), Slot(position));
-        --count_;
-        if (growBy_ > 0 && count_ + growBy_ < capacity_)
-            std::ignore = SetCapacity(capacity_ - growBy_);
+        --m_count;
+        if (m_growBy > 0 && m_count + m_growBy < m_capacity)
+            std::ignore = SetCapacity(m_capacity - m_growBy);
     }
 
     virtual void RemoveAll() {
         std::ignore = SetCapacity(0);
-        count_ = 0;
+        m_count = 0;
     }
 
     virtual void Move(int from, int to) {
@@ -94,38 +94,38 @@ public:
     // The first position at which compare(key, element) is 0, or kNotFound.
     template <typename Key, typename Compare>
     int Find(const Key& key, Compare compare) const {
-        for (int position = 1; position <= count_; ++position) {
+        for (int position = 1; position <= m_count; ++position) {
             if (compare(key, std::as_const(*Slot(position))) == 0)
                 return position;
         }
         return kNotFound;
     }
 
-    int GetCapacity() const { return capacity_; }
+    int GetCapacity() const { return m_capacity; }
 
     virtual Status SetCapacity(int capacity) {
-        if (!ResizeLocked(storage_, StorageSize(capacity)))
+        if (!ResizeLocked(m_storage, StorageSize(capacity)))
             return StatusNoMemory;
-        capacity_ = capacity;
+        m_capacity = capacity;
         return StatusOk;
     }
 
     // Fails with a step below 1, which would make no room or even take some away.
     virtual Status Grow() {
-        return growBy_ > 0 ? SetCapacity(capacity_ + growBy_) : StatusNoMemory;
+        return m_growBy > 0 ? SetCapacity(m_capacity + m_growBy) : StatusNoMemory;
     }
 
-    virtual void SetGrowBy(std::int16_t step) { growBy_ = step; }
+    virtual void SetGrowBy(std::int16_t step) { m_growBy = step; }
 
     // A locked array refuses inserts and ignores removals. Returns the previous state.
-    virtual bool SetLocked(bool locked) { return std::exchange(locked_, locked); }
+    virtual bool SetLocked(bool locked) { return std::exchange(m_locked, locked); }
 
-    virtual void SaveToScratch(int position) { *Slot(count_ + 1) = *Slot(position); }
-    virtual void RestoreFromScratch(int position) { *Slot(position) = *Slot(count_ + 1); }
+    virtual void SaveToScratch(int position) { *Slot(m_count + 1) = *Slot(position); }
+    virtual void RestoreFromScratch(int position) { *Slot(position) = *Slot(m_count + 1); }
     virtual std::size_t ByteOffset(int position) const { return (position - 1) * kElementSize; }
 
     Element* begin() const { return Slot(1); }
-    Element* end() const { return Slot(count_ + 1); }
+    Element* end() const { return Slot(m_count + 1); }
 
 private:
     static constexpr std::size_t kElementSize = sizeof(Element);  // NOLINT: pointers are meant too
@@ -138,11 +138,11 @@ private:
     }
 
     Element* Slot(int position) const {
-        return reinterpret_cast<Element*>(storage_.get() + ByteOffset(position));
+        return reinterpret_cast<Element*>(m_storage.get() + ByteOffset(position));
     }
 
-    LockedBlock storage_;
-    int capacity_ = 0;
-    int growBy_ = 3;
-    bool locked_ = false;
+    LockedBlock m_storage;
+    int m_capacity = 0;
+    int m_growBy = 3;
+    bool m_locked = false;
 };

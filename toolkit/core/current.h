@@ -8,18 +8,18 @@
 template <typename Object>
 class Current {
 public:
-    Object* Get() const { return current_; }
-    Object* Exchange(Object* object) { return std::exchange(current_, object); }
+    Object* Get() const { return m_current; }
+    Object* Exchange(Object* object) { return std::exchange(m_current, object); }
 
     // An earlier object lives on, as someone may still make it current again.
-    void Create(auto... arguments) { current_ = &created_.emplace_front(arguments...); }
+    void Create(auto... arguments) { m_current = &m_created.emplace_front(arguments...); }
 
     void Delete() {
-        created_.remove_if([this](const Object& object) { return &object == current_; });
-        current_ = nullptr;
+        m_created.remove_if([this](const Object& object) { return &object == m_current; });
+        m_current = nullptr;
     }
 
 private:
-    Object* current_ = nullptr;
-    std::forward_list<Object> created_;
+    Object* m_current = nullptr;
+    std::forward_list<Object> m_created;
 };

@@ -101,25 +101,25 @@ HGLOBAL GlobalReAllocHandle(UniqueGlobal& handle, std::size_t size) {
     return resized;
 }
 
-HandleLock::HandleLock(HGLOBAL handle) : handle_(handle) {
+HandleLock::HandleLock(HGLOBAL handle) : m_handle(handle) {
     if (void* data = LockGlobalHandle(handle))
-        bytes_ = {static_cast<std::uint8_t*>(data), GlobalSize(handle)};
+        m_bytes = {static_cast<std::uint8_t*>(data), GlobalSize(handle)};
 }
 
 HandleLock::~HandleLock() {
-    if (bytes_.data())
-        UnlockGlobalHandle(handle_);
+    if (m_bytes.data())
+        UnlockGlobalHandle(m_handle);
 }
 
 std::uint8_t** MasterPtrBlock::PointAtData() {
-    *get() = block_.get() + kMasterPtrSize;
+    *get() = m_block.get() + kMasterPtrSize;
     return get();
 }
 
 MasterPtrBlock MasterPtrAlloc(std::size_t size) {
     MasterPtrBlock master;
     if (size <= kMaxMasterData)
-        master.block_ = GlobalAllocLocked(kMasterPtrSize + size);
+        master.m_block = GlobalAllocLocked(kMasterPtrSize + size);
     if (master)
         master.PointAtData();
     return master;
@@ -141,7 +141,7 @@ std::size_t MasterPtrDataSize(const MasterPtrBlock& master) {
 }
 
 std::uint8_t** MasterPtrResize(MasterPtrBlock& master, std::size_t size) {
-    if (size > kMaxMasterData || !ResizeLocked(master.block_, kMasterPtrSize + size))
+    if (size > kMaxMasterData || !ResizeLocked(master.m_block, kMasterPtrSize + size))
         return nullptr;
     return master.PointAtData();
 }

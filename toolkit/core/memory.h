@@ -52,20 +52,20 @@ public:
     explicit HandleLock(HGLOBAL handle);
     ~HandleLock();
 
-    std::uint8_t* get() const { return bytes_.data(); }
-    ByteSpan Span() const { return bytes_; }
+    std::uint8_t* get() const { return m_bytes.data(); }
+    ByteSpan Span() const { return m_bytes; }
 
 private:
-    HGLOBAL handle_;
-    ByteSpan bytes_;
+    HGLOBAL m_handle;
+    ByteSpan m_bytes;
 };
 
 // A locked block that begins with the address of the data that follows.
 class MasterPtrBlock {
 public:
-    std::uint8_t** get() const { return reinterpret_cast<std::uint8_t**>(block_.get()); }
+    std::uint8_t** get() const { return reinterpret_cast<std::uint8_t**>(m_block.get()); }
     std::uint8_t* operator*() const { return *get(); }
-    explicit operator bool() const { return block_ != nullptr; }
+    explicit operator bool() const { return m_block != nullptr; }
 
 private:
     friend MasterPtrBlock MasterPtrAlloc(std::size_t size);
@@ -73,7 +73,7 @@ private:
 
     std::uint8_t** PointAtData();
 
-    LockedBlock block_;
+    LockedBlock m_block;
 };
 
 MasterPtrBlock MasterPtrAlloc(std::size_t size);

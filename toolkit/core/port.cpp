@@ -9,8 +9,8 @@ Current<CMoxPort> CurrentPort;
 }  // namespace
 
 void CMoxPort::SetHDC(HDC dc, PortFlags flags) {
-    dc_ = dc;
-    flags_ = flags;
+    m_dc = dc;
+    m_flags = flags;
 }
 
 void CMoxPort::Clear() {

@@ -15,25 +15,25 @@ class CMoxPort {
 public:
     explicit CMoxPort(HDC dc = nullptr, PortFlags flags = PortFlags::SelectPalette,
                       std::uint8_t* bits = nullptr, BITMAPINFO* info = nullptr)
-        : dc_(dc), flags_(flags), bits_(bits), info_(info) {}
+        : m_dc(dc), m_flags(flags), m_bits(bits), m_info(info) {}
     virtual ~CMoxPort() = default;
 
-    virtual HDC GetHDC() const { return dc_; }
-    virtual PortFlags GetFlags() const { return flags_; }
-    virtual std::uint8_t* GetBits() const { return bits_; }
-    virtual BITMAPINFO* GetBitmapInfo() const { return info_; }
+    virtual HDC GetHDC() const { return m_dc; }
+    virtual PortFlags GetFlags() const { return m_flags; }
+    virtual std::uint8_t* GetBits() const { return m_bits; }
+    virtual BITMAPINFO* GetBitmapInfo() const { return m_info; }
 
     virtual void SetHDC(HDC dc, PortFlags flags);
-    virtual void SetFlags(PortFlags flags) { flags_ = flags; }
-    virtual void SetBits(std::uint8_t* bits) { bits_ = bits; }
-    virtual void SetBitmapInfo(BITMAPINFO* info) { info_ = info; }
+    virtual void SetFlags(PortFlags flags) { m_flags = flags; }
+    virtual void SetBits(std::uint8_t* bits) { m_bits = bits; }
+    virtual void SetBitmapInfo(BITMAPINFO* info) { m_info = info; }
     virtual void Clear();
 
 private:
-    HDC dc_;
-    PortFlags flags_;
-    std::uint8_t* bits_;
-    BITMAPINFO* info_;
+    HDC m_dc;
+    PortFlags m_flags;
+    std::uint8_t* m_bits;
+    BITMAPINFO* m_info;
 };
 
 // Makes an empty port current: the one that holds outside every drawing scope.
@@ -51,9 +51,9 @@ CMoxPort* SetCurrentPort(CMoxPort* port);
 // Keeps a port current.
 class PortScope : Pinned {
 public:
-    explicit PortScope(CMoxPort& port) : previous_(SetCurrentPort(&port)) {}
-    ~PortScope() { SetCurrentPort(previous_); }
+    explicit PortScope(CMoxPort& port) : m_previous(SetCurrentPort(&port)) {}
+    ~PortScope() { SetCurrentPort(m_previous); }
 
 private:
-    CMoxPort* previous_;
+    CMoxPort* m_previous;
 };

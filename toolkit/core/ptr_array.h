@@ -7,7 +7,7 @@
 template <typename Value>
 class CMoxPtrArray : public CMoxArray<Value> {
 public:
-    virtual Status Append(Value value) { return this->InsertAt(value, this->count_ + 1); }
+    virtual Status Append(Value value) { return this->InsertAt(value, this->m_count + 1); }
     virtual Status AddLast(Value value) { return Append(value); }
     virtual Status Prepend(Value value) { return this->InsertAt(value, 1); }
     virtual Status InsertValueAt(Value value, int at) { return this->InsertAt(value, at); }
@@ -34,20 +34,20 @@ public:
 
     // Null outside the array.
     virtual Value GetAt(int position) const {
-        return position >= 1 && position <= this->count_ ? this->FetchAt(position) : Value{};
+        return position >= 1 && position <= this->m_count ? this->FetchAt(position) : Value{};
     }
 
     virtual Value First() const { return GetAt(1); }
-    virtual Value Last() const { return GetAt(this->count_); }
+    virtual Value Last() const { return GetAt(this->m_count); }
 
     virtual void MoveToFront(Value value) { MoveTo(value, 1); }
-    virtual void MoveToBack(Value value) { MoveTo(value, this->count_); }
+    virtual void MoveToBack(Value value) { MoveTo(value, this->m_count); }
     virtual void MoveUp(Value value) { MoveTo(value, PositionOf(value) - 1); }
     virtual void MoveDown(Value value) { MoveTo(value, PositionOf(value) + 1); }
 
     // A position outside the array counts as its nearer end.
     virtual void MoveTo(Value value, int position) {
         if (const int from = PositionOf(value))
-            this->Move(from, std::clamp(position, 1, this->count_));
+            this->Move(from, std::clamp(position, 1, this->m_count));
     }
 };

@@ -13,18 +13,18 @@ Current<CMoxResFile> CurrentResFile;
 
 ResourceType::ResourceType(const char* type) {
     if (IS_INTRESOURCE(type))
-        number_ = LOWORD(type);
+        m_number = LOWORD(type);
     else
-        name_ = type;
+        m_name = type;
 }
 
 HRSRC ResourceType::Find(HMODULE module, int id) const {
     return FindResourceA(module, MAKEINTRESOURCEA(id),
-                         name_.empty() ? MAKEINTRESOURCEA(number_) : name_.c_str());
+                         m_name.empty() ? MAKEINTRESOURCEA(m_number) : m_name.c_str());
 }
 
 HMODULE CMoxResFile::SetModule(HMODULE module) {
-    return module ? std::exchange(module_, module) : module_;
+    return module ? std::exchange(m_module, module) : m_module;
 }
 
 LoadedResource CMoxResFile::GetResource(const ResourceType& type, int id) const {
@@ -34,7 +34,7 @@ LoadedResource CMoxResFile::GetResource(const ResourceType& type, int id) const 
     case kResStringTable:
         return {};
     case kResBitmap:
-        return {UniqueBitmap{LoadBitmapA(module_, MAKEINTRESOURCEA(id))}};
+        return {UniqueBitmap{LoadBitmapA(m_module, MAKEINTRESOURCEA(id))}};
     case kResBitmapBytes:
         return Load(kResBitmap, id);
     default:
@@ -62,11 +62,11 @@ UniqueGlobal CMoxResFile::CopyLoadedResource(LoadedResource& resource) {
 }
 
 LoadedResource CMoxResFile::Load(const ResourceType& type, int id) const {
-    const HRSRC found = type.Find(module_, id);
-    const HGLOBAL handle = found ? LoadResource(module_, found) : nullptr;
+    const HRSRC found = type.Find(m_module, id);
+    const HGLOBAL handle = found ? LoadResource(m_module, found) : nullptr;
     if (!handle)
         return {};
-    return {nullptr, handle, SizeofResource(module_, found)};
+    return {nullptr, handle, SizeofResource(m_module, found)};
 }
 
 Status CreateCurrentResFile(HMODULE module) {

@@ -11,20 +11,20 @@
 // A resource type, given as a number or as a name.
 class ResourceType {
 public:
-    ResourceType(int number) : number_(static_cast<WORD>(number)) {}
+    ResourceType(int number) : m_number(static_cast<WORD>(number)) {}
 
     // Also takes Windows' numbers in a pointer's clothing, such as RT_BITMAP.
     ResourceType(const char* type);
 
     // 0 for a name.
-    int Number() const { return number_; }
+    int Number() const { return m_number; }
 
     // Null when the module has no such resource. Only the id's low 16 bits count.
     HRSRC Find(HMODULE module, int id) const;
 
 private:
-    WORD number_ = 0;
-    std::string name_;
+    WORD m_number = 0;
+    std::string m_name;
 };
 
 // A resource as GetResource gives it: a bitmap, or else bytes, which last as long as their module.
@@ -38,10 +38,10 @@ struct LoadedResource {
 
 class CMoxResFile {
 public:
-    explicit CMoxResFile(HMODULE module) : module_(module) {}
+    explicit CMoxResFile(HMODULE module) : m_module(module) {}
     virtual ~CMoxResFile() = default;
 
-    HMODULE GetModule() const { return module_; }
+    HMODULE GetModule() const { return m_module; }
 
     // Null changes nothing. Returns the previous module.
     HMODULE SetModule(HMODULE module);
@@ -61,7 +61,7 @@ public:
 private:
     LoadedResource Load(const ResourceType& type, int id) const;
 
-    HMODULE module_;
+    HMODULE m_module;
 };
 
 Status CreateCurrentResFile(HMODULE module);

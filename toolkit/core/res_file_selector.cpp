@@ -3,17 +3,17 @@
 #include "toolkit/core/res_file.h"
 
 Status CMoxResFileSelector::Select(int moduleId) {
-    if (!context_ || moduleId == kCurrentModule)
+    if (!m_context || moduleId == kCurrentModule)
         return StatusOk;
 
     const HMODULE previous = CurrentResModule();
-    if (const Status status = context_->Select(moduleId); Failed(status))
+    if (const Status status = m_context->Select(moduleId); Failed(status))
         return status;
-    saved_ = previous;
+    m_saved = previous;
     return StatusOk;
 }
 
 void CMoxResFileSelector::Restore() {
-    SetCurrentResModule(saved_);
-    saved_ = nullptr;
+    SetCurrentResModule(m_saved);
+    m_saved = nullptr;
 }

@@ -26,7 +26,7 @@ public:
 class CMoxResFileSelector : Pinned {
 public:
     // Without a context, selecting succeeds and changes nothing.
-    explicit CMoxResFileSelector(ResourceContext* context) : context_(context) {}
+    explicit CMoxResFileSelector(ResourceContext* context) : m_context(context) {}
     virtual ~CMoxResFileSelector() { CMoxResFileSelector::Restore(); }
 
     virtual Status Select(int moduleId);
@@ -35,6 +35,6 @@ public:
     virtual void Restore();
 
 private:
-    ResourceContext* context_;
-    HMODULE saved_ = nullptr;
+    ResourceContext* m_context;
+    HMODULE m_saved = nullptr;
 };

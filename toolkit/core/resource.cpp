@@ -5,37 +5,37 @@
 #include "toolkit/core/memory.h"
 
 CMoxResource::CMoxResource(int id, ResourceType type, HMODULE module)
-    : id_(id), type_(std::move(type)), module_(module) {}
+    : m_id(id), m_type(std::move(type)), m_module(module) {}
 
 void CMoxResource::Set(int id, const ResourceType& type, HMODULE module) {
-    id_ = id;
-    module_ = module;
+    m_id = id;
+    m_module = module;
     SetType(type);
 }
 
 void CMoxResource::SetNum(int id, int type, HMODULE module) {
-    id_ = id;
-    module_ = module;
+    m_id = id;
+    m_module = module;
     SetNumType(type);
 }
 
 HMODULE CMoxResource::GetModule() const {
-    return module_ ? module_ : CurrentResModule();
+    return m_module ? m_module : CurrentResModule();
 }
 
 void CMoxResource::Find() {
-    found_ = type_.Find(GetModule(), id_);
+    m_found = m_type.Find(GetModule(), m_id);
 }
 
 void CMoxResource::Load() {
-    if (found_)
-        loaded_ = {nullptr, LoadResource(GetModule(), found_), Size()};
+    if (m_found)
+        m_loaded = {nullptr, LoadResource(GetModule(), m_found), Size()};
 }
 
 std::optional<ByteView> CMoxResource::Lock() {
-    if (loaded_ && !locked_)
-        locked_ = CMoxResFile::LockResource(loaded_);
-    return locked_;
+    if (m_loaded && !m_locked)
+        m_locked = CMoxResFile::LockResource(m_loaded);
+    return m_locked;
 }
 
 std::optional<ByteView> CMoxResource::FindLoadLock() {
@@ -45,22 +45,22 @@ std::optional<ByteView> CMoxResource::FindLoadLock() {
 }
 
 void CMoxResource::Free() {
-    if (locked_)
+    if (m_locked)
         Unlock();
-    CMoxResFile::FreeResource(loaded_);
+    CMoxResFile::FreeResource(m_loaded);
 }
 
 void CMoxResource::Reset() {
     Free();
-    found_ = nullptr;
+    m_found = nullptr;
 }
 
 std::size_t CMoxResource::Size() const {
-    return found_ ? SizeofResource(GetModule(), found_) : 0;
+    return m_found ? SizeofResource(GetModule(), m_found) : 0;
 }
 
 UniqueGlobal CMoxResource::CopyToGlobal() {
-    UniqueGlobal copy = CopyResourceToHandle(loaded_.handle, loaded_.size);
+    UniqueGlobal copy = CopyResourceToHandle(m_loaded.handle, m_loaded.size);
     if (copy)
         Free();
     return copy;

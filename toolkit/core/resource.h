@@ -18,8 +18,8 @@ public:
 
     virtual void Set(int id, const ResourceType& type, HMODULE module);
     virtual void SetNum(int id, int type, HMODULE module);
-    virtual void SetType(const ResourceType& type) { type_ = type; }
-    virtual void SetNumType(int type) { type_ = type; }
+    virtual void SetType(const ResourceType& type) { m_type = type; }
+    virtual void SetNumType(int type) { m_type = type; }
     virtual HMODULE GetModule() const;
 
     virtual void Find();
@@ -27,7 +27,7 @@ public:
     virtual std::optional<ByteView> Lock();
     virtual std::optional<ByteView> FindLoadLock();
 
-    virtual void Unlock() { locked_.reset(); }
+    virtual void Unlock() { m_locked.reset(); }
 
     // Back to found.
     virtual void Free();
@@ -42,12 +42,12 @@ public:
     virtual UniqueGlobal CopyToGlobal();
 
 private:
-    int id_ = 0;
-    ResourceType type_ = 0;
-    HMODULE module_ = nullptr;
-    HRSRC found_ = nullptr;
-    LoadedResource loaded_;
-    std::optional<ByteView> locked_;
+    int m_id = 0;
+    ResourceType m_type = 0;
+    HMODULE m_module = nullptr;
+    HRSRC m_found = nullptr;
+    LoadedResource m_loaded;
+    std::optional<ByteView> m_locked;
 };
 
 // The bytes of a resource of the current module, or of the given one.

@@ -14,22 +14,22 @@ constexpr std::uint64_t kMaxExpansion = 8;
 // Reads the most significant bit first. Past the end it gives zeros, and is no longer Ok.
 class BitReader {
 public:
-    explicit BitReader(ByteView bytes) : bytes_(bytes) {}
+    explicit BitReader(ByteView bytes) : m_bytes(bytes) {}
 
-    bool Ok() const { return next_ <= bytes_.size(); }
+    bool Ok() const { return m_next <= m_bytes.size(); }
 
     std::uint32_t Read(int count) {
-        for (; held_ < count; held_ += 8, ++next_)
-            bits_ = bits_ << 8 | (next_ < bytes_.size() ? bytes_[next_] : 0);
-        held_ -= count;
-        return bits_ >> held_ & ((1U << count) - 1);
+        for (; m_held < count; m_held += 8, ++m_next)
+            m_bits = m_bits << 8 | (m_next < m_bytes.size() ? m_bytes[m_next] : 0);
+        m_held -= count;
+        return m_bits >> m_held & ((1U << count) - 1);
     }
 
 private:
-    ByteView bytes_;
-    std::size_t next_ = 0;
-    std::uint32_t bits_ = 0;
-    int held_ = 0;
+    ByteView m_bytes;
+    std::size_t m_next = 0;
+    std::uint32_t m_bits = 0;
+    int m_held = 0;
 };
 
 }  // namespace

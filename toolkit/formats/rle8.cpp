@@ -33,30 +33,30 @@ void PaintCode(const Rle8Code& code, int firstColumn, std::optional<std::uint8_t
 }  // namespace
 
 std::optional<Rle8Code> Rle8Reader::Next() {
-    const int count = reader_.U8();
-    const ByteView value = reader_.Take(1);
-    if (!reader_.Ok() || (count == 0 && value.front() == kEndOfBitmap))
+    const int count = m_reader.U8();
+    const ByteView value = m_reader.Take(1);
+    if (!m_reader.Ok() || (count == 0 && value.front() == kEndOfBitmap))
         return std::nullopt;
 
-    Rle8Code code{Rle8Code::Kind::Run, column_, line_, count, {}};
+    Rle8Code code{Rle8Code::Kind::Run, m_column, m_line, count, {}};
     if (count > 0) {
         code.pixels = value;
     } else if (value.front() == kEndOfLine) {
         code.kind = Rle8Code::Kind::EndOfLine;
-        column_ = 0;
-        ++line_;
+        m_column = 0;
+        ++m_line;
     } else if (value.front() == kDelta) {
         code.kind = Rle8Code::Kind::Delta;
-        column_ += reader_.U8();
-        line_ += reader_.U8();
+        m_column += m_reader.U8();
+        m_line += m_reader.U8();
     } else {
         code.kind = Rle8Code::Kind::Literal;
         code.count = value.front();
-        code.pixels = reader_.Take(code.count);
-        reader_.Skip(std::min<std::size_t>(code.count % 2, reader_.Remaining()));
+        code.pixels = m_reader.Take(code.count);
+        m_reader.Skip(std::min<std::size_t>(code.count % 2, m_reader.Remaining()));
     }
-    column_ += code.count;
-    return reader_.Ok() ? std::optional{code} : std::nullopt;
+    m_column += code.count;
+    return m_reader.Ok() ? std::optional{code} : std::nullopt;
 }
 
 std::optional<ByteView> SkipRle8Lines(ByteView data, int count) {

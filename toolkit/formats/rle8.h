@@ -18,19 +18,19 @@ struct Rle8Code {
 
 class Rle8Reader {
 public:
-    explicit Rle8Reader(ByteView data) : data_(data), reader_(data) {}
+    explicit Rle8Reader(ByteView data) : m_data(data), m_reader(data) {}
 
     // None at the end of the data, after which the reader has served its purpose.
     std::optional<Rle8Code> Next();
 
     // The data behind the last code.
-    ByteView Rest() const { return data_.subspan(reader_.Position()); }
+    ByteView Rest() const { return m_data.subspan(m_reader.Position()); }
 
 private:
-    ByteView data_;
-    ByteReader reader_;
-    std::int64_t column_ = 0;
-    std::int64_t line_ = 0;
+    ByteView m_data;
+    ByteReader m_reader;
+    std::int64_t m_column = 0;
+    std::int64_t m_line = 0;
 };
 
 // The part of an image to paint: some columns of some lines.

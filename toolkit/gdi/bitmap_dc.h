@@ -10,14 +10,14 @@ class BitmapDC {
 public:
     // Compatible with the screen, unless another device context is given.
     explicit BitmapDC(HBITMAP bitmap, HDC device = nullptr)
-        : dc_(CreateCompatibleDC(device)), selection_(dc_.get(), bitmap) {}
+        : m_dc(CreateCompatibleDC(device)), m_selection(m_dc.get(), bitmap) {}
 
-    HDC get() const { return dc_.get(); }
-    explicit operator bool() const { return static_cast<bool>(selection_); }
+    HDC get() const { return m_dc.get(); }
+    explicit operator bool() const { return static_cast<bool>(m_selection); }
 
 private:
-    UniqueDC dc_;
-    Selection selection_;
+    UniqueDC m_dc;
+    Selection m_selection;
 };
 
 inline bool StretchRect(HDC target, const RECT& to, HDC source, const RECT& from,

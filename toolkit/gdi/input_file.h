@@ -10,24 +10,24 @@
 class InputFile {
 public:
     explicit InputFile(const std::string& path)
-        : file_(NullIfInvalid(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+        : m_file(NullIfInvalid(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))) {}
 
-    explicit operator bool() const { return file_ != nullptr; }
+    explicit operator bool() const { return m_file != nullptr; }
 
     // Modulo 4 GB, so never more than the file holds.
     std::uint32_t Length() const {
-        const DWORD length = GetFileSize(file_.get(), nullptr);
+        const DWORD length = GetFileSize(m_file.get(), nullptr);
         return length == INVALID_FILE_SIZE ? 0 : length;
     }
 
     // False unless the whole buffer was filled.
     [[nodiscard]] bool Read(std::span<std::uint8_t> buffer) {
         DWORD count = 0;
-        return ReadFile(file_.get(), buffer.data(), buffer.size(), &count, nullptr) &&
+        return ReadFile(m_file.get(), buffer.data(), buffer.size(), &count, nullptr) &&
                count == buffer.size();
     }
 
 private:
-    UniqueHandle file_;
+    UniqueHandle m_file;
 };

@@ -23,7 +23,7 @@ Status CMoxLzssUnpacker::Unpack(ByteView block, LockedBlock& out) {
 
 Status CMoxLzssUnpacker::Decode(ByteView block, ByteSpan destination) {
     const std::size_t size = UnpackedSize(block);
-    if (size > destination.size() || !LzssDecode(Payload(block), destination.first(size), window_))
+    if (size > destination.size() || !LzssDecode(Payload(block), destination.first(size), m_window))
         return StatusUnsupported;
     return StatusOk;
 }

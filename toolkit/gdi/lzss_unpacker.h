@@ -15,5 +15,5 @@ public:
     Status Decode(ByteView block, ByteSpan destination) override;
 
 private:
-    LzssWindow window_{};
+    LzssWindow m_window{};
 };

@@ -5,21 +5,21 @@
 #include "toolkit/graphics/geometry.h"
 
 int CMoxCanvas::MoveTo(int h, int v) {
-    return MoveRectTo(rect_, h, v);
+    return MoveRectTo(m_rect, h, v);
 }
 
 bool CMoxCanvas::SetDrawingFlag(bool drawing) {
-    return std::exchange(drawing_, drawing);
+    return std::exchange(m_drawing, drawing);
 }
 
 DrawingScope::DrawingScope(CMoxCanvas* canvas)
-    : canvas_(canvas), port_(canvas ? canvas->BeginDrawing() : GetCurrentPort()) {}
+    : m_canvas(canvas), m_port(canvas ? canvas->BeginDrawing() : GetCurrentPort()) {}
 
 DrawingScope::~DrawingScope() {
-    if (canvas_)
-        canvas_->EndDrawing();
+    if (m_canvas)
+        m_canvas->EndDrawing();
 }
 
 HDC DrawingScope::DC() const {
-    return port_ ? port_->GetHDC() : nullptr;
+    return m_port ? m_port->GetHDC() : nullptr;
 }

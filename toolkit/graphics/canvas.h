@@ -17,18 +17,18 @@ class CMoxCanvas : Pinned {
 public:
     virtual ~CMoxCanvas() = default;
 
-    virtual RECT GetRect() const { return rect_; }
-    virtual int GetDepth() const { return depth_; }
+    virtual RECT GetRect() const { return m_rect; }
+    virtual int GetDepth() const { return m_depth; }
 
     // The raster operation of the copies.
-    virtual DWORD GetTransferMode() const { return transferMode_; }
-    virtual DWORD SetTransferMode(DWORD mode) { return transferMode_ = mode; }
+    virtual DWORD GetTransferMode() const { return m_transferMode; }
+    virtual DWORD SetTransferMode(DWORD mode) { return m_transferMode = mode; }
 
     // Keeps the size, and returns how far the canvas moved to the right.
     virtual int MoveTo(int h, int v);
 
     // A canvas with pixels takes only the position.
-    virtual void MoveToRect(const RECT& rect) { rect_ = rect; }
+    virtual void MoveToRect(const RECT& rect) { m_rect = rect; }
 
     // Black text on a white background, so that monochrome bitmaps copy as they are.
     virtual void ResetColours() {}
@@ -53,7 +53,7 @@ public:
     virtual CMoxPort* BeginDrawing() { return nullptr; }
     virtual void EndDrawing() {}
 
-    virtual bool GetDrawingFlag() const { return drawing_; }
+    virtual bool GetDrawingFlag() const { return m_drawing; }
 
     // Returns the previous value.
     virtual bool SetDrawingFlag(bool drawing);
@@ -62,12 +62,12 @@ public:
     virtual CMoxPalette* GetPalette() const { return nullptr; }
 
 protected:
-    RECT rect_{};
-    int depth_ = 0;
+    RECT m_rect{};
+    int m_depth = 0;
 
 private:
-    DWORD transferMode_ = SRCCOPY;
-    bool drawing_ = false;
+    DWORD m_transferMode = SRCCOPY;
+    bool m_drawing = false;
 };
 
 // Keeps a canvas drawing. Without a canvas, drawing goes to the port that is current already.
@@ -78,10 +78,10 @@ public:
     ~DrawingScope();
 
     // Null when there is nothing to draw on.
-    CMoxPort* Port() const { return port_; }
+    CMoxPort* Port() const { return m_port; }
     HDC DC() const;
 
 private:
-    CMoxCanvas* canvas_;
-    CMoxPort* port_;
+    CMoxCanvas* m_canvas;
+    CMoxPort* m_port;
 };

@@ -20,6 +20,6 @@ public:
     Status DrawDibResource(ByteView resource, int h, int v, const RECT& source, int key) override;
 
 private:
-    DibSection ownSection_;
-    std::optional<BitmapDC> dc_;
+    DibSection m_ownSection;
+    std::optional<BitmapDC> m_dc;
 };

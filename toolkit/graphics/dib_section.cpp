@@ -3,13 +3,13 @@
 #include "toolkit/gdi/palette_handles.h"
 
 Status DibSection::Create(const DibInfo& info) {
-    info_ = info;
+    m_info = info;
     void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(nullptr, info_.get(), DIB_RGB_COLORS, &bits, nullptr, 0));
-    bits_ = {};
-    if (!bitmap_)
+    m_bitmap.reset(CreateDIBSection(nullptr, m_info.get(), DIB_RGB_COLORS, &bits, nullptr, 0));
+    m_bits = {};
+    if (!m_bitmap)
         return StatusNoMemory;
-    bits_ = {static_cast<std::uint8_t*>(bits), DibImageBytes(info.header)};
+    m_bits = {static_cast<std::uint8_t*>(bits), DibImageBytes(info.header)};
     return StatusOk;
 }
 

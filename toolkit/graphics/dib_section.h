@@ -14,13 +14,13 @@ public:
     Status Create(SIZE size, int bitCount, HPALETTE palette);
 
     // Null or empty until the section has been created.
-    HBITMAP Handle() const { return bitmap_.get(); }
-    ByteSpan Bits() const { return bits_; }
+    HBITMAP Handle() const { return m_bitmap.get(); }
+    ByteSpan Bits() const { return m_bits; }
 
-    BITMAPINFO* Info() { return info_.get(); }
+    BITMAPINFO* Info() { return m_info.get(); }
 
 private:
-    DibInfo info_;
-    UniqueBitmap bitmap_;
-    ByteSpan bits_;
+    DibInfo m_info;
+    UniqueBitmap m_bitmap;
+    ByteSpan m_bits;
 };

@@ -25,5 +25,5 @@ std::optional<MaskBits> MaskBits::Read(HBITMAP mask) {
 }
 
 void MaskBits::WriteTo(HBITMAP mask) const {
-    SetBitmapBits(mask, static_cast<DWORD>(layout_.Size()), block_.get());
+    SetBitmapBits(mask, static_cast<DWORD>(m_layout.Size()), m_block.get());
 }

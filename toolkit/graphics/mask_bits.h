@@ -22,16 +22,16 @@ public:
     // None for a bitmap without a MaskLayout, and when there is no memory.
     static std::optional<MaskBits> Read(HBITMAP mask);
 
-    const MaskLayout& Layout() const { return layout_; }
-    ByteSpan Bytes() const { return {block_.get(), layout_.Size()}; }
-    ByteSpan Row(int y) const { return layout_.Row(Bytes(), y); }
+    const MaskLayout& Layout() const { return m_layout; }
+    ByteSpan Bytes() const { return {m_block.get(), m_layout.Size()}; }
+    ByteSpan Row(int y) const { return m_layout.Row(Bytes(), y); }
 
     void WriteTo(HBITMAP mask) const;
 
 private:
     MaskBits(const MaskLayout& layout, LockedBlock block)
-        : layout_(layout), block_(std::move(block)) {}
+        : m_layout(layout), m_block(std::move(block)) {}
 
-    MaskLayout layout_;
-    LockedBlock block_;
+    MaskLayout m_layout;
+    LockedBlock m_block;
 };

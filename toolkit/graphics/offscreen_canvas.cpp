@@ -6,26 +6,26 @@
 
 Status CMoxOffscreenCanvas::Create(const RECT& rect, CMoxPalette* palette, int depth) {
     SetPalette(palette);
-    rect_ = rect;
+    m_rect = rect;
     const WindowDC screen;
     if (!screen)
         return StatusNoMemory;
 
     const bool monochrome = depth == 1;
     const auto [width, height] = RectSize(rect);
-    depth_ = monochrome
-                 ? 1
-                 : GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
+    m_depth = monochrome
+                  ? 1
+                  : GetDeviceCaps(screen.get(), BITSPIXEL) * GetDeviceCaps(screen.get(), PLANES);
     UniqueBitmap bitmap{monochrome ? CreateBitmap(width, height, 1, 1, nullptr)
                                    : CreateCompatibleBitmap(screen.get(), width, height)};
     const Status status = Select(bitmap.get());
-    ownBitmap_ = std::move(bitmap);
+    m_ownBitmap = std::move(bitmap);
     return status;
 }
 
 Status CMoxOffscreenCanvas::Wrap(HBITMAP bitmap, CMoxPalette* palette) {
     SetPalette(palette);
-    rect_ = BitmapRect(bitmap);
+    m_rect = BitmapRect(bitmap);
     return Select(bitmap);
 }
 
@@ -40,17 +40,17 @@ UniqueGlobal CMoxOffscreenCanvas::MakePackedDib(const RECT& rect, bool compress)
 
     // GDI gives out the pixels only of a bitmap that is in no device context.
     SetDrawingFlag(true);
-    selection_.reset();
-    UniqueGlobal dib = DdbRectToDib(bitmap_, &rect, HandleOf(GetPalette()), compress);
-    selection_.emplace(dc_.get(), bitmap_);
+    m_selection.reset();
+    UniqueGlobal dib = DdbRectToDib(m_bitmap, &rect, HandleOf(GetPalette()), compress);
+    m_selection.emplace(m_dc.get(), m_bitmap);
     SetDrawingFlag(false);
     return dib;
 }
 
 Status CMoxOffscreenCanvas::Select(HBITMAP bitmap) {
-    selection_.reset();
-    bitmap_ = bitmap;
-    dc_.reset(CreateCompatibleDC(nullptr));
-    port_ = std::make_unique<CMoxPort>(dc_.get());
-    return selection_.emplace(dc_.get(), bitmap) ? StatusOk : StatusNoMemory;
+    m_selection.reset();
+    m_bitmap = bitmap;
+    m_dc.reset(CreateCompatibleDC(nullptr));
+    m_port = std::make_unique<CMoxPort>(m_dc.get());
+    return m_selection.emplace(m_dc.get(), bitmap) ? StatusOk : StatusNoMemory;
 }

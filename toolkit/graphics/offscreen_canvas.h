@@ -18,7 +18,7 @@ public:
     // The bitmap stays its owner's, and must outlive the canvas.
     Status Wrap(HBITMAP bitmap, CMoxPalette* palette);
 
-    HBITMAP GetBitmap() const { return bitmap_; }
+    HBITMAP GetBitmap() const { return m_bitmap; }
 
     // Copies to the current port by way of a DIB, which takes the colours along.
     virtual void DrawViaDib(const RECT& source, const RECT& destination);
@@ -30,8 +30,8 @@ public:
 private:
     Status Select(HBITMAP bitmap);
 
-    UniqueBitmap ownBitmap_;
-    HBITMAP bitmap_ = nullptr;
-    UniqueDC dc_;
-    std::optional<Selection> selection_;
+    UniqueBitmap m_ownBitmap;
+    HBITMAP m_bitmap = nullptr;
+    UniqueDC m_dc;
+    std::optional<Selection> m_selection;
 };

@@ -34,7 +34,7 @@ RECT SwatchCell(const RECT& area, int index) {
 
 }  // namespace
 
-CMoxPalette::CMoxPalette() : paletteDevice_(IsPaletteDevice(WindowDC{}.get())) {}
+CMoxPalette::CMoxPalette() : m_paletteDevice(IsPaletteDevice(WindowDC{}.get())) {}
 
 Status CMoxPalette::LoadResource(int id) {
     DeletePalettes();
@@ -79,12 +79,12 @@ Status CMoxPalette::Unload() {
 }
 
 void CMoxPalette::DeletePalettes() {
-    working_.reset();
-    reference_.reset();
+    m_working.reset();
+    m_reference.reset();
 }
 
 Status CMoxPalette::MakeIdentityPalette(bool keepPositions) {
-    const std::vector<PALETTEENTRY> own = ReadPaletteEntries(working_.get());
+    const std::vector<PALETTEENTRY> own = ReadPaletteEntries(m_working.get());
     if (own.empty())
         return StatusUnsupported;
 
@@ -108,11 +108,11 @@ void CMoxPalette::SetSystemPaletteUse(bool useStaticColours, bool setColours, bo
 
 Status CMoxPalette::SetAnimatedRange(int first, int last, CMoxCanvas* canvas) {
     const int count = EntryCount();
-    firstAnimated_ = std::max(first, 0);
-    lastAnimated_ = last >= count || last < firstAnimated_ ? count - 1 : last;
+    m_firstAnimated = std::max(first, 0);
+    m_lastAnimated = last >= count || last < m_firstAnimated ? count - 1 : last;
 
-    std::vector<PALETTEENTRY> entries = ReadPaletteEntries(working_.get());
-    for (int i = firstAnimated_; i <= lastAnimated_; ++i)
+    std::vector<PALETTEENTRY> entries = ReadPaletteEntries(m_working.get());
+    for (int i = m_firstAnimated; i <= m_lastAnimated; ++i)
         entries[i].peFlags = PC_RESERVED;
     if (const Status status = Adopt(MakePalette(entries)); Failed(status))
         return status;
@@ -123,7 +123,7 @@ Status CMoxPalette::SetAnimatedRange(int first, int last, CMoxCanvas* canvas) {
 }
 
 void CMoxPalette::Fade(FadeDirection direction, int step, CMoxCanvas* canvas, int delayMs) {
-    if (!paletteDevice_)
+    if (!m_paletteDevice)
         return;
     const DrawingScope drawing{canvas};
     const auto show = [&](int progress) {
@@ -139,16 +139,16 @@ void CMoxPalette::Fade(FadeDirection direction, int step, CMoxCanvas* canvas, in
 }
 
 void CMoxPalette::SetBrightness(int level, CMoxCanvas* canvas) {
-    if (!paletteDevice_)
+    if (!m_paletteDevice)
         return;
-    const std::vector<PALETTEENTRY> reference = ReadPaletteEntries(reference_.get());
+    const std::vector<PALETTEENTRY> reference = ReadPaletteEntries(m_reference.get());
     std::vector<PALETTEENTRY> dimmed;
-    for (int i = firstAnimated_; i <= lastAnimated_ && i < std::ssize(reference); ++i) {
+    for (int i = m_firstAnimated; i <= m_lastAnimated && i < std::ssize(reference); ++i) {
         dimmed.push_back({Dimmed(reference[i].peRed, level), Dimmed(reference[i].peGreen, level),
                           Dimmed(reference[i].peBlue, level), PC_RESERVED});
     }
     const DrawingScope drawing{canvas};
-    AnimatePalette(working_.get(), firstAnimated_, dimmed.size(), dimmed.data());
+    AnimatePalette(m_working.get(), m_firstAnimated, dimmed.size(), dimmed.data());
 }
 
 int CMoxPalette::RealizeIntoCanvas(CMoxCanvas* canvas) {
@@ -162,7 +162,7 @@ int CMoxPalette::Realize(HDC dc, bool forceBackground) {
     std::optional<WindowDC> screen;
     if (!dc)
         dc = screen.emplace().get();
-    const HPALETTE previous = SelectPalette(dc, working_.get(), forceBackground);
+    const HPALETTE previous = SelectPalette(dc, m_working.get(), forceBackground);
     if (!previous)
         return 0;
     const UINT count = RealizePalette(dc);
@@ -173,11 +173,11 @@ int CMoxPalette::Realize(HDC dc, bool forceBackground) {
 }
 
 int CMoxPalette::EntryCount() const {
-    return PaletteEntryCount(working_.get());
+    return PaletteEntryCount(m_working.get());
 }
 
 void CMoxPalette::DrawSwatch(HDC dc, const RECT& rect, bool forceBackground) {
-    const HPALETTE previous = SelectPalette(dc, working_.get(), forceBackground);
+    const HPALETTE previous = SelectPalette(dc, m_working.get(), forceBackground);
     if (!previous)
         return;
     RealizePalette(dc);
@@ -202,7 +202,7 @@ Status CMoxPalette::Adopt(UniquePalette working) {
     UniquePalette reference = CopyPaletteWithFlags(working.get(), 0);
     if (!reference)
         return StatusNoMemory;
-    working_ = std::move(working);
-    reference_ = std::move(reference);
+    m_working = std::move(working);
+    m_reference = std::move(reference);
     return StatusOk;
 }

@@ -51,7 +51,7 @@ public:
     virtual int Realize(HDC dc, bool forceBackground);
 
     // The working palette; null before a load.
-    virtual HPALETTE GetHPalette() const { return working_.get(); }
+    virtual HPALETTE GetHPalette() const { return m_working.get(); }
     virtual int EntryCount() const;
 
     // The colours as a grid of 16 x 16 cells, from (0, 0) to the rectangle's bottom-right corner.
@@ -61,11 +61,11 @@ private:
     Status LoadRiff(ByteView file);
     Status Adopt(UniquePalette working);
 
-    UniquePalette working_;
-    UniquePalette reference_;
-    int firstAnimated_ = 1;
-    int lastAnimated_ = 254;
-    bool paletteDevice_;
+    UniquePalette m_working;
+    UniquePalette m_reference;
+    int m_firstAnimated = 1;
+    int m_lastAnimated = 254;
+    bool m_paletteDevice;
 };
 
 // The working palette; null for no palette.

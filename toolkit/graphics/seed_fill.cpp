@@ -12,20 +12,20 @@ namespace {
 class SeedFiller {
 public:
     SeedFiller(const MaskBits& map, const RECT& bounds, HDC mask)
-        : map_(map), bounds_(bounds), mask_(mask) {
-        pending_.reserve(kMaxSegments);
+        : m_map(map), m_bounds(bounds), m_mask(mask) {
+        m_pending.reserve(kMaxSegments);
     }
 
     RECT Fill(int x, int y) {
-        box_ = {x, y, x + 2, y + 2};
+        m_box = {x, y, x + 2, y + 2};
         Push({y + 1, x, x, +1});
         Push({y, x, x, -1});
-        while (!pending_.empty()) {
-            const Segment segment = pending_.back();
-            pending_.pop_back();
+        while (!m_pending.empty()) {
+            const Segment segment = m_pending.back();
+            m_pending.pop_back();
             FillRunsOn(segment);
         }
-        return box_;
+        return m_box;
     }
 
 private:
@@ -40,9 +40,9 @@ private:
     };
 
     void Push(const Segment& segment) {
-        if (pending_.size() < kMaxSegments && segment.y >= bounds_.top &&
-            segment.y < bounds_.bottom)
-            pending_.push_back(segment);
+        if (m_pending.size() < kMaxSegments && segment.y >= m_bounds.top &&
+            segment.y < m_bounds.bottom)
+            m_pending.push_back(segment);
     }
 
     // Where a run reaches beyond the segment, the fill may turn back round a corner.
@@ -65,35 +65,36 @@ private:
     }
 
     int NextInside(int x, int end, int y) const {
-        return x > end ? x : EndOfRun(map_.Row(y), x, end, ScanDirection::Right, false);
+        return x > end ? x : EndOfRun(m_map.Row(y), x, end, ScanDirection::Right, false);
     }
 
     // These two return the column at which they stopped.
     int FillLeft(int x, int y) {
         int stop = x;
-        if (ScanLeftWhileSet(map_.Row(y), x, bounds_.left, true, stop))
+        if (ScanLeftWhileSet(m_map.Row(y), x, m_bounds.left, true, stop))
             Paint(x, stop, y);
         return stop;
     }
 
     int FillRight(int x, int y) {
         int stop = x;
-        if (x < bounds_.right && ScanRightWhileSet(map_.Row(y), x, bounds_.right - 1, true, stop))
+        if (x < m_bounds.right &&
+            ScanRightWhileSet(m_map.Row(y), x, m_bounds.right - 1, true, stop))
             Paint(x, stop, y);
         return stop;
     }
 
     void Paint(int x, int stop, int y) {
-        MoveToEx(mask_, x, y, nullptr);
-        LineTo(mask_, stop, y);
-        box_ = Union(box_, {stop, y, stop + 1, y + 1});
+        MoveToEx(m_mask, x, y, nullptr);
+        LineTo(m_mask, stop, y);
+        m_box = Union(m_box, {stop, y, stop + 1, y + 1});
     }
 
-    const MaskBits& map_;
-    RECT bounds_;
-    HDC mask_;
-    RECT box_{};
-    std::vector<Segment> pending_;
+    const MaskBits& m_map;
+    RECT m_bounds;
+    HDC m_mask;
+    RECT m_box{};
+    std::vector<Segment> m_pending;
 };
 
 // A copy to a monochrome bitmap turns the background colour white, and all others black.

@@ -11,38 +11,38 @@
 class CMoxWindowCanvas::BorrowedDC {
 public:
     explicit BorrowedDC(const CMoxWindowCanvas& canvas)
-        : dc_(canvas.port_ ? canvas.port_->GetHDC() : nullptr) {
-        if (!dc_ && canvas.window_)
-            dc_ = borrowed_.emplace(canvas.window_).get();
+        : m_dc(canvas.m_port ? canvas.m_port->GetHDC() : nullptr) {
+        if (!m_dc && canvas.m_window)
+            m_dc = m_borrowed.emplace(canvas.m_window).get();
     }
 
-    HDC get() const { return dc_; }
+    HDC get() const { return m_dc; }
 
 private:
-    std::optional<WindowDC> borrowed_;
-    HDC dc_;
+    std::optional<WindowDC> m_borrowed;
+    HDC m_dc;
 };
 
 CMoxWindowCanvas::CMoxWindowCanvas(HWND window, CMoxPalette* palette)
-    : port_(std::make_unique<CMoxPort>(nullptr, PortFlags::RealizePalette)),
-      window_(window),
-      palette_(palette) {
+    : m_port(std::make_unique<CMoxPort>(nullptr, PortFlags::RealizePalette)),
+      m_window(window),
+      m_palette(palette) {
     if (const WindowDC dc{window}) {
-        GetClientRect(window, &rect_);
-        depth_ = GetDeviceCaps(dc.get(), BITSPIXEL);
+        GetClientRect(window, &m_rect);
+        m_depth = GetDeviceCaps(dc.get(), BITSPIXEL);
     }
 }
 
 CMoxWindowCanvas::CMoxWindowCanvas(HDC dc, CMoxPalette* palette)
-    : port_(std::make_unique<CMoxPort>(dc, PortFlags::RealizePalette)), palette_(palette) {
+    : m_port(std::make_unique<CMoxPort>(dc, PortFlags::RealizePalette)), m_palette(palette) {
     SIZE extent{};
     GetWindowExtEx(dc, &extent);
-    rect_ = RectAt({}, extent);
-    depth_ = GetDeviceCaps(dc, BITSPIXEL);
+    m_rect = RectAt({}, extent);
+    m_depth = GetDeviceCaps(dc, BITSPIXEL);
 }
 
 CMoxWindowCanvas::~CMoxWindowCanvas() {
-    while (!savedPorts_.empty())
+    while (!m_savedPorts.empty())
         CMoxWindowCanvas::EndDrawing();
 }
 
@@ -54,13 +54,13 @@ void CMoxWindowCanvas::ResetColours() {
 
 void CMoxWindowCanvas::FillPortRect(const RECT* rect, DWORD rasterOperation) {
     const BorrowedDC dc{*this};
-    const RECT area = ToDevice(rect ? *rect : rect_);
+    const RECT area = ToDevice(rect ? *rect : m_rect);
     PatBlt(dc.get(), area.left, area.top, RectWidth(area), RectHeight(area), rasterOperation);
 }
 
 void CMoxWindowCanvas::CopyToCurrentPort(const RECT& source, const RECT& destination) {
     const BorrowedDC dc{*this};
-    const PaletteSelection palette{dc.get(), HandleOf(palette_)};
+    const PaletteSelection palette{dc.get(), HandleOf(m_palette)};
     StretchRect(GetCurrentPortDC(), destination, dc.get(), ToDevice(source), GetTransferMode());
 }
 
@@ -70,7 +70,7 @@ void CMoxWindowCanvas::CopyToCurrentPortEx(const RECT& source, const RECT& desti
 
 void CMoxWindowCanvas::CopyFromCurrentPort(const RECT& source, const RECT& destination) {
     const BorrowedDC dc{*this};
-    const PaletteSelection palette{dc.get(), HandleOf(palette_)};
+    const PaletteSelection palette{dc.get(), HandleOf(m_palette)};
     if (RealizesPalette())
         palette.Realize();
     StretchRect(dc.get(), ToDevice(destination), GetCurrentPortDC(), source, GetTransferMode());
@@ -80,7 +80,7 @@ Status CMoxWindowCanvas::DrawBitmap(HBITMAP bitmap, int h, int v) {
     const BitmapDC dc{bitmap};
     if (!dc)
         return StatusNoMemory;
-    const PaletteSelection palette{dc.get(), HandleOf(palette_)};
+    const PaletteSelection palette{dc.get(), HandleOf(m_palette)};
     CMoxPort port{dc.get()};
     const PortScope current{port};
     const RECT source = BitmapRect(bitmap);
@@ -93,48 +93,48 @@ Status CMoxWindowCanvas::DrawDibResource(ByteView, int, int, const RECT&, int) {
 }
 
 CMoxPort* CMoxWindowCanvas::BeginDrawing() {
-    if (!port_)
+    if (!m_port)
         return nullptr;
     SetDrawingFlag(true);
-    if (savedPorts_.empty())
+    if (m_savedPorts.empty())
         PrepareDC();
-    savedPorts_.push_back(SetCurrentPort(port_.get()));
-    return port_.get();
+    m_savedPorts.push_back(SetCurrentPort(m_port.get()));
+    return m_port.get();
 }
 
 void CMoxWindowCanvas::EndDrawing() {
-    if (savedPorts_.empty())
+    if (m_savedPorts.empty())
         return;
-    SetCurrentPort(savedPorts_.back());
-    savedPorts_.pop_back();
-    if (!savedPorts_.empty())
+    SetCurrentPort(m_savedPorts.back());
+    m_savedPorts.pop_back();
+    if (!m_savedPorts.empty())
         return;
     FinishDC();
     SetDrawingFlag(false);
 }
 
 bool CMoxWindowCanvas::RealizesPalette() const {
-    return port_ && port_->GetFlags() == PortFlags::RealizePalette;
+    return m_port && m_port->GetFlags() == PortFlags::RealizePalette;
 }
 
 void CMoxWindowCanvas::PrepareDC() {
-    if (window_ && !port_->GetHDC())
-        port_->SetHDC(GetDC(window_), PortFlags::SelectPalette);
-    const HDC dc = port_->GetHDC();
-    if (const HPALETTE palette = HandleOf(palette_))
-        savedPalette_ = SelectPalette(dc, palette, FALSE);
-    if (savedPalette_ && RealizesPalette())
+    if (m_window && !m_port->GetHDC())
+        m_port->SetHDC(GetDC(m_window), PortFlags::SelectPalette);
+    const HDC dc = m_port->GetHDC();
+    if (const HPALETTE palette = HandleOf(m_palette))
+        m_savedPalette = SelectPalette(dc, palette, FALSE);
+    if (m_savedPalette && RealizesPalette())
         RealizePalette(dc);
-    SetViewportOrgEx(dc, -rect_.left, -rect_.top, nullptr);
+    SetViewportOrgEx(dc, -m_rect.left, -m_rect.top, nullptr);
 }
 
 void CMoxWindowCanvas::FinishDC() {
-    const HDC dc = port_->GetHDC();
-    if (savedPalette_)
-        SelectPalette(dc, std::exchange(savedPalette_, nullptr), TRUE);
+    const HDC dc = m_port->GetHDC();
+    if (m_savedPalette)
+        SelectPalette(dc, std::exchange(m_savedPalette, nullptr), TRUE);
     SetViewportOrgEx(dc, 0, 0, nullptr);
-    if (window_ && dc) {
-        ReleaseDC(window_, dc);
-        port_->SetHDC(nullptr, PortFlags::SelectPalette);
+    if (m_window && dc) {
+        ReleaseDC(m_window, dc);
+        m_port->SetHDC(nullptr, PortFlags::SelectPalette);
     }
 }

@@ -27,17 +27,17 @@ public:
     CMoxPort* BeginDrawing() override;
     void EndDrawing() override;
 
-    CMoxPort* GetPort() const override { return port_.get(); }
-    CMoxPalette* GetPalette() const override { return palette_; }
-    virtual void SetPalette(CMoxPalette* palette) { palette_ = palette; }
+    CMoxPort* GetPort() const override { return m_port.get(); }
+    CMoxPalette* GetPalette() const override { return m_palette; }
+    virtual void SetPalette(CMoxPalette* palette) { m_palette = palette; }
 
 protected:
     // Without a port, until a subclass has made its pixels.
     CMoxWindowCanvas() = default;
 
-    RECT ToDevice(const RECT& rect) const { return Moved(rect, -rect_.left, -rect_.top); }
+    RECT ToDevice(const RECT& rect) const { return Moved(rect, -m_rect.left, -m_rect.top); }
 
-    std::unique_ptr<CMoxPort> port_;
+    std::unique_ptr<CMoxPort> m_port;
 
 private:
     class BorrowedDC;
@@ -46,8 +46,8 @@ private:
     void PrepareDC();
     void FinishDC();
 
-    HWND window_ = nullptr;
-    CMoxPalette* palette_ = nullptr;
-    HPALETTE savedPalette_ = nullptr;
-    std::vector<CMoxPort*> savedPorts_;
+    HWND m_window = nullptr;
+    CMoxPalette* m_palette = nullptr;
+    HPALETTE m_savedPalette = nullptr;
+    std::vector<CMoxPort*> m_savedPorts;
 };

@@ -35,29 +35,29 @@ CMoxSound::~CMoxSound() {
 
 Status CMoxSound::Init(int id, int moduleId, ResourceContext* context, bool loadNow,
                        bool sharedData) {
-    id_ = static_cast<std::int16_t>(id);
-    moduleId_ = moduleId;
-    context_ = context;
-    sharedData_ = sharedData;
+    m_id = static_cast<std::int16_t>(id);
+    m_moduleId = moduleId;
+    m_context = context;
+    m_sharedData = sharedData;
     return loadNow && !LoadWav() ? StatusNoMemory : StatusOk;
 }
 
 void CMoxSound::GetId(int& id, int& moduleId) const {
-    id = id_;
-    moduleId = moduleId_;
+    id = m_id;
+    moduleId = m_moduleId;
 }
 
 Status CMoxSound::SetData(HGLOBAL handle) {
-    dataHandle_ = handle;
+    m_dataHandle = handle;
     return StatusOk;
 }
 
 bool CMoxSound::LoadWav() {
-    if (data_)
+    if (m_data)
         return true;
-    if (dataHandle_)
-        return CopyImage(HandleLock{dataHandle_}.Span());
-    return id_ != 0 && LoadFromResource();
+    if (m_dataHandle)
+        return CopyImage(HandleLock{m_dataHandle}.Span());
+    return m_id != 0 && LoadFromResource();
 }
 
 bool CMoxSound::PlayOnVoice(int channelId, AudioDriver* driver, bool loud) {
@@ -69,10 +69,10 @@ bool CMoxSound::PlayOnVoice(int channelId, AudioDriver* driver, bool loud) {
         return false;
 
     EndAndInitSample(sample);
-    const bool accepted = AIL_set_sample_file(sample, {data_.get(), dataSize_});
+    const bool accepted = AIL_set_sample_file(sample, {m_data.get(), m_dataSize});
     AIL_set_sample_volume(sample, loud ? kLoudVolume : kNormalVolume);
     AIL_set_sample_pan(sample, kPanCenter);
-    AIL_set_sample_loop_count(sample, loop_ ? kLoopForever : 1);
+    AIL_set_sample_loop_count(sample, m_loop ? kLoopForever : 1);
     if (!accepted || !AddVoice(sample, true)) {
         AIL_init_sample(sample);
         return false;
@@ -82,46 +82,46 @@ bool CMoxSound::PlayOnVoice(int channelId, AudioDriver* driver, bool loud) {
 }
 
 void CMoxSound::Stop() {
-    if (streaming_) {
+    if (m_streaming) {
         StopStream();
         return;
     }
-    for (Voice& voice : voices_) {
+    for (Voice& voice : m_voices) {
         if (voice.sample)
             EndAndInitSample(voice.sample);
         voice = {};
     }
-    if (!sharedData_)
-        data_.reset();
+    if (!m_sharedData)
+        m_data.reset();
 }
 
 void CMoxSound::Pause() {
-    if (paused_)
+    if (m_paused)
         return;
     IsDone();
-    for (const Voice& voice : voices_) {
+    for (const Voice& voice : m_voices) {
         if (voice.sample)
             AIL_stop_sample(voice.sample);
     }
-    paused_ = true;
+    m_paused = true;
 }
 
 void CMoxSound::Resume() {
-    if (!paused_)
+    if (!m_paused)
         return;
-    for (const Voice& voice : voices_) {
+    for (const Voice& voice : m_voices) {
         if (voice.sample)
             AIL_resume_sample(voice.sample);
     }
-    paused_ = false;
+    m_paused = false;
 }
 
 bool CMoxSound::IsDone() {
-    if (streaming_)
-        return !stream_.file;
+    if (m_streaming)
+        return !m_stream.file;
 
     ServeAudio();
-    for (Voice& voice : voices_) {
+    for (Voice& voice : m_voices) {
         if (voice.sample && AIL_sample_status(voice.sample) != SampleStatus::Playing &&
             TimeDifference(AIL_ms_count(), voice.endTime) >= 0) {
             EndAndInitSample(voice.sample);
@@ -132,15 +132,15 @@ bool CMoxSound::IsDone() {
 }
 
 bool CMoxSound::AddVoice(AudioSample* sample, bool start) {
-    const auto voice = std::ranges::find(voices_, nullptr, &Voice::sample);
-    if (voice == voices_.end())
+    const auto voice = std::ranges::find(m_voices, nullptr, &Voice::sample);
+    if (voice == m_voices.end())
         return false;
 
     // A pause is over when the voices that it held are.
-    paused_ = paused_ && HasVoices();
+    m_paused = m_paused && HasVoices();
     *voice = {sample, AIL_ms_count()};
     if (start) {
-        voice->endTime += ExpectedLengthMs(dataSize_, AIL_sample_playback_rate(sample));
+        voice->endTime += ExpectedLengthMs(m_dataSize, AIL_sample_playback_rate(sample));
         AIL_start_sample(sample);
         ServeAudio();
     }
@@ -148,8 +148,8 @@ bool CMoxSound::AddVoice(AudioSample* sample, bool start) {
 }
 
 bool CMoxSound::RemoveVoice(AudioSample* sample, bool end) {
-    const auto voice = std::ranges::find(voices_, sample, &Voice::sample);
-    if (!sample || voice == voices_.end())
+    const auto voice = std::ranges::find(m_voices, sample, &Voice::sample);
+    if (!sample || voice == m_voices.end())
         return false;
     *voice = {};
     if (end)
@@ -158,31 +158,32 @@ bool CMoxSound::RemoveVoice(AudioSample* sample, bool end) {
 }
 
 bool CMoxSound::HasVoices() const {
-    return std::ranges::any_of(voices_, [](const Voice& voice) { return voice.sample != nullptr; });
+    return std::ranges::any_of(m_voices,
+                               [](const Voice& voice) { return voice.sample != nullptr; });
 }
 
 bool CMoxSound::LoadFromResource() {
     ServeAudio();
-    CMoxResFileSelector selector{context_};
-    if (Failed(selector.Select(moduleId_)))
+    CMoxResFileSelector selector{m_context};
+    if (Failed(selector.Select(m_moduleId)))
         return false;
 
     ServeAudio();
-    const auto image = ResourceBytes(kResSound, id_);
+    const auto image = ResourceBytes(kResSound, m_id);
     return image && CopyImage(*image);
 }
 
 bool CMoxSound::CopyImage(ByteView image) {
-    data_.reset(MEM_alloc_lock(image.size()));
-    if (!data_)
+    m_data.reset(MEM_alloc_lock(image.size()));
+    if (!m_data)
         return false;
-    dataSize_ = image.size();
-    std::ranges::copy(image, data_.get());
+    m_dataSize = image.size();
+    std::ranges::copy(image, m_data.get());
     ServeAudio();
     return true;
 }
 
 void CMoxSound::NoteStart() {
-    played_ = true;
-    startTicks_ = Ticks();
+    m_played = true;
+    m_startTicks = Ticks();
 }

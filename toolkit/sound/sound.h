@@ -26,19 +26,19 @@ public:
 
     // Takes a global memory block with a WAV image in place of a resource. It is only borrowed.
     virtual Status SetData(HGLOBAL handle);
-    virtual HGLOBAL GetData() const { return dataHandle_; }
+    virtual HGLOBAL GetData() const { return m_dataHandle; }
 
     // True when the image is in memory.
     virtual bool LoadWav();
 
     // The size of the image that was loaded last.
-    std::size_t DataSize() const { return dataSize_; }
+    std::size_t DataSize() const { return m_dataSize; }
 
     // Plays on the driver's sample handle for this channel. False when nothing sounds.
     virtual bool PlayOnVoice(int channelId, AudioDriver* driver, bool loud);
 
     // Whether the next plays go on forever.
-    virtual void SetLoop(bool loop) { loop_ = loop; }
+    virtual void SetLoop(bool loop) { m_loop = loop; }
 
     // Ends every voice and frees the image, or ends the stream.
     virtual void Stop();
@@ -52,8 +52,8 @@ public:
     virtual bool IsDone();
     virtual bool IsBusy() { return !IsDone(); }
 
-    bool WasPlayed() const { return played_; }
-    virtual std::uint32_t GetStartTicks() const { return startTicks_; }
+    bool WasPlayed() const { return m_played; }
+    virtual std::uint32_t GetStartTicks() const { return m_startTicks; }
 
     // False when all voices are taken.
     virtual bool AddVoice(AudioSample* sample, bool start);
@@ -65,7 +65,7 @@ public:
     virtual bool StartStream(const char* path, int channelId, AudioDriver* driver, int = 0);
 
     // It stays true after the stream's end.
-    virtual bool IsStreaming() const { return streaming_; }
+    virtual bool IsStreaming() const { return m_streaming; }
 
     // Leaves the file open at its first sample.
     virtual bool OpenWavFile(const char* path);
@@ -103,23 +103,23 @@ private:
     ByteView ReadStream(std::uint8_t* buffer);
     void StopStream();
 
-    std::int16_t id_ = 0;
-    int moduleId_ = 0;
-    ResourceContext* context_ = nullptr;
-    HGLOBAL dataHandle_ = nullptr;
-    bool sharedData_ = false;
+    std::int16_t m_id = 0;
+    int m_moduleId = 0;
+    ResourceContext* m_context = nullptr;
+    HGLOBAL m_dataHandle = nullptr;
+    bool m_sharedData = false;
 
-    AudioMemory data_;
-    std::size_t dataSize_ = 0;
+    AudioMemory m_data;
+    std::size_t m_dataSize = 0;
 
-    std::array<Voice, kVoiceCount> voices_;
-    bool loop_ = false;
-    bool paused_ = false;
-    bool played_ = false;
-    std::uint32_t startTicks_ = 0;
+    std::array<Voice, kVoiceCount> m_voices;
+    bool m_loop = false;
+    bool m_paused = false;
+    bool m_played = false;
+    std::uint32_t m_startTicks = 0;
 
-    Stream stream_;
-    bool streaming_ = false;
+    Stream m_stream;
+    bool m_streaming = false;
 };
 
 // Null when there is no memory.

@@ -25,37 +25,37 @@ void CMoxSoundManager::SoundChannel::Free() {
 }
 
 CMoxSoundManager::CMoxSoundManager(int bitsPerSample, int sampleRate, int channelsPerFrame)
-    : format_{bitsPerSample, sampleRate, channelsPerFrame} {
-    libraryStarted_ = false;
+    : m_format{bitsPerSample, sampleRate, channelsPerFrame} {
+    m_libraryStarted = false;
 }
 
 CMoxSoundManager::~CMoxSoundManager() {
     CMoxSoundManager::StopAndWait(kAllChannels);
     CMoxSoundManager::CloseAll();
     CMoxSoundManager::StopAllClearCache();
-    notifyWindow_.reset();
-    libraryStarted_ = false;
+    m_notifyWindow.reset();
+    m_libraryStarted = false;
     AIL_shutdown();
 }
 
 Status CMoxSoundManager::Init(int first, int, ResourceContext* context) {
-    context_ = context;
+    m_context = context;
     InitChannels(first);
-    digitalPresent_ = enabled_ = Probe();
-    if (digitalPresent_) {
+    m_digitalPresent = m_enabled = Probe();
+    if (m_digitalPresent) {
         std::ignore = ResetActive();
-        notifyWindow_ = CreateNotifyWindow();
+        m_notifyWindow = CreateNotifyWindow();
     }
     StartAudioLibrary();
     return StatusOk;
 }
 
 bool CMoxSoundManager::SetEnabled(bool enabled) {
-    return std::exchange(enabled_, enabled && digitalPresent_);
+    return std::exchange(m_enabled, enabled && m_digitalPresent);
 }
 
 bool CMoxSoundManager::Play(int id, int moduleId, int channel, bool loud) {
-    if (blocked_ || !enabled_)
+    if (m_blocked || !m_enabled)
         return false;
     EnterDeferredClose();
     const auto index = TakeChannel(channel);
@@ -70,7 +70,7 @@ bool CMoxSoundManager::Play(int id, int moduleId, int channel, bool loud) {
 }
 
 bool CMoxSoundManager::PlayData(HGLOBAL image) {
-    if (blocked_ || !enabled_)
+    if (m_blocked || !m_enabled)
         return false;
     EnterDeferredClose();
     auto made = MakeSound();
@@ -88,7 +88,7 @@ bool CMoxSoundManager::PlayData(HGLOBAL image) {
 }
 
 bool CMoxSoundManager::StreamFile(const char* path, int channel, int) {
-    if (blocked_ || !enabled_ || !AcquireOutput())
+    if (m_blocked || !m_enabled || !AcquireOutput())
         return false;
     EnterDeferredClose();
     auto stream = MakeSound();
@@ -96,42 +96,42 @@ bool CMoxSoundManager::StreamFile(const char* path, int channel, int) {
     if (!index)
         return false;
 
-    SoundChannel& taken = channels_[*index];
-    if (!stream->StartStream(path, taken.id, driver_)) {
+    SoundChannel& taken = m_channels[*index];
+    if (!stream->StartStream(path, taken.id, m_driver)) {
         taken.Free();
         return false;
     }
     taken.sound = stream.get();
     taken.stream = std::move(stream);
-    ++activeCount_;
+    ++m_activeCount;
     return true;
 }
 
 bool CMoxSoundManager::StartOnChannel(CMoxSound& sound, int channel, bool loud) {
-    if (blocked_ || !IsChannel(channel) || !AcquireOutput())
+    if (m_blocked || !IsChannel(channel) || !AcquireOutput())
         return false;
 
     Vacate(channel);
-    SoundChannel& taken = channels_[channel];
+    SoundChannel& taken = m_channels[channel];
     taken.sound = &sound;
     taken.reserved = true;
-    if (!sound.PlayOnVoice(taken.id, driver_, loud)) {
+    if (!sound.PlayOnVoice(taken.id, m_driver, loud)) {
         taken.Free();
         return false;
     }
-    ++activeCount_;
+    ++m_activeCount;
     return true;
 }
 
 void CMoxSoundManager::StopChannel(int channel) {
-    if (allPaused_)
+    if (m_allPaused)
         ResumeAll(true);
-    if (loop_)
-        loop_->referenceTicks = Ticks();
+    if (m_loop)
+        m_loop->referenceTicks = Ticks();
 
     if (channel != kAllChannels) {
-        if (IsChannel(channel) && channels_[channel].sound)
-            channels_[channel].sound->Stop();
+        if (IsChannel(channel) && m_channels[channel].sound)
+            m_channels[channel].sound->Stop();
         return;
     }
     LeaveDeferredClose();
@@ -156,34 +156,34 @@ void CMoxSoundManager::WaitForSilence() {
 
 bool CMoxSoundManager::PauseAll(bool alsoMidi) {
     ForEachSound(&CMoxSound::Pause);
-    if (alsoMidi && !midiPaused_)
+    if (alsoMidi && !m_midiPaused)
         ToggleMidiPause();
-    allPaused_ = true;
+    m_allPaused = true;
     return true;
 }
 
 void CMoxSoundManager::ResumeAll(bool alsoMidi) {
-    if (!allPaused_)
+    if (!m_allPaused)
         return;
     ForEachSound(&CMoxSound::Resume);
-    if (alsoMidi && midiPaused_)
+    if (alsoMidi && m_midiPaused)
         ToggleMidiPause();
-    allPaused_ = false;
+    m_allPaused = false;
 }
 
 void CMoxSoundManager::InitChannels(int) {
     for (int index = 0; index < kSoundChannelCount; ++index) {
         Vacate(index);
-        channels_[index].id = index;
+        m_channels[index].id = index;
     }
-    channelCount_ = kSoundChannelCount;
+    m_channelCount = kSoundChannelCount;
 }
 
 void CMoxSoundManager::ClearChannels() {
     StopAndWait(kAllChannels);
-    for (SoundChannel& channel : channels_)
+    for (SoundChannel& channel : m_channels)
         channel.id = -1;
-    channelCount_ = 0;
+    m_channelCount = 0;
 }
 
 int CMoxSoundManager::ReserveChannel(int& index) {
@@ -195,23 +195,23 @@ int CMoxSoundManager::ReserveChannel(int& index) {
     if (!found)
         return -1;
     index = *found;
-    channels_[index].reserved = true;
-    return channels_[index].id;
+    m_channels[index].reserved = true;
+    return m_channels[index].id;
 }
 
 void CMoxSoundManager::ReleaseChannel(int index) {
-    if (IsChannel(index) && !channels_[index].sound)
-        channels_[index].reserved = false;
+    if (IsChannel(index) && !m_channels[index].sound)
+        m_channels[index].reserved = false;
 }
 
 bool CMoxSoundManager::Reap(int) {
     bool silent = true;
-    for (SoundChannel& channel : channels_) {
+    for (SoundChannel& channel : m_channels) {
         if (!channel.sound)
             continue;
         if (channel.sound->IsDone()) {
             channel.Free();
-            --activeCount_;
+            --m_activeCount;
         } else {
             silent = false;
         }
@@ -223,17 +223,17 @@ bool CMoxSoundManager::ChannelBusy(int index) {
     if (!IsChannel(index))
         return true;
     Reap();
-    return channels_[index].reserved;
+    return m_channels[index].reserved;
 }
 
 Status CMoxSoundManager::ResetActive() {
-    activeCount_ = 0;
+    m_activeCount = 0;
     return StatusOk;
 }
 
 std::optional<int> CMoxSoundManager::FindFreeChannel() const {
-    for (int index = 0; index < channelCount_; ++index) {
-        if (!channels_[index].reserved && !(loop_ && loop_->channel == index))
+    for (int index = 0; index < m_channelCount; ++index) {
+        if (!m_channels[index].reserved && !(m_loop && m_loop->channel == index))
             return index;
     }
     return std::nullopt;
@@ -245,9 +245,9 @@ std::optional<int> CMoxSoundManager::TakeChannel(int channel) {
         return ReserveChannel(channel) < 0 ? std::nullopt : std::optional{channel};
     if (!IsChannel(channel))
         return std::nullopt;
-    if (channels_[channel].reserved)
+    if (m_channels[channel].reserved)
         Reap();
-    if (std::exchange(channels_[channel].reserved, true))
+    if (std::exchange(m_channels[channel].reserved, true))
         return std::nullopt;
     return channel;
 }
@@ -255,16 +255,16 @@ std::optional<int> CMoxSoundManager::TakeChannel(int channel) {
 // Frees a channel at once. Its sound lets go of the channel's sample handle, and plays on
 // elsewhere.
 void CMoxSoundManager::Vacate(int index) {
-    SoundChannel& channel = channels_[index];
+    SoundChannel& channel = m_channels[index];
     if (channel.sound) {
-        channel.sound->RemoveVoice(PoolSample(driver_, channel.id), true);
-        --activeCount_;
+        channel.sound->RemoveVoice(PoolSample(m_driver, channel.id), true);
+        --m_activeCount;
     }
     channel.Free();
 }
 
 void CMoxSoundManager::ForEachSound(void (CMoxSound::*operation)()) {
-    for (const SoundChannel& channel : channels_) {
+    for (const SoundChannel& channel : m_channels) {
         if (channel.sound)
             (channel.sound->*operation)();
     }

@@ -32,18 +32,18 @@ public:
 
     // The two numbers have no effect. Without a context, sounds come from the current module.
     virtual Status Init(int first, int second, ResourceContext* context);
-    virtual void SetResourceContext(ResourceContext* context) { context_ = context; }
+    virtual void SetResourceContext(ResourceContext* context) { m_context = context; }
 
     // Whether there is a device for digital sound. It also looks for a MIDI device.
     virtual bool Probe();
-    virtual bool DigitalPresent() const { return digitalPresent_; }
+    virtual bool DigitalPresent() const { return m_digitalPresent; }
 
     // Sound is never enabled without a device. Returns what held before.
     virtual bool SetEnabled(bool enabled);
-    virtual bool IsEnabled() const { return enabled_; }
+    virtual bool IsEnabled() const { return m_enabled; }
 
     // A blocked manager starts nothing. Returns its argument.
-    virtual bool SetBlocked(bool blocked) { return blocked_ = blocked; }
+    virtual bool SetBlocked(bool blocked) { return m_blocked = blocked; }
 
     // Playing. Each answers whether a sound started.
 
@@ -89,7 +89,7 @@ public:
     virtual bool AnyPlaying() { return !Reap(); }
 
     // The sounds that have started and have not been reaped.
-    int ActiveCount() const { return activeCount_; }
+    int ActiveCount() const { return m_activeCount; }
     virtual Status ResetActive();
 
     // The background loop.
@@ -110,7 +110,7 @@ public:
     virtual Status Load(int id, int moduleId, bool loadNow, bool sharedData);
     virtual void Unload(int id, int moduleId);
     virtual CMoxSound* FindCached(int id, int moduleId);
-    virtual int CacheCount() const { return static_cast<int>(cache_.size()); }
+    virtual int CacheCount() const { return static_cast<int>(m_cache.size()); }
     virtual void PurgeCache();
     virtual void StopAllClearCache();
 
@@ -178,7 +178,7 @@ private:
 
     static LRESULT CALLBACK NotifyWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    bool IsChannel(int index) const { return index >= 0 && index < channelCount_; }
+    bool IsChannel(int index) const { return index >= 0 && index < m_channelCount; }
     std::optional<int> FindFreeChannel() const;
     std::optional<int> TakeChannel(int channel);
     void Vacate(int index);
@@ -194,30 +194,30 @@ private:
     bool ContinueMidi();
     bool OnMidiEnded();
 
-    static inline bool libraryStarted_ = false;
+    static inline bool m_libraryStarted = false;
 
-    ResourceContext* context_ = nullptr;
-    bool digitalPresent_ = false;
-    bool enabled_ = false;
-    bool blocked_ = false;
-    bool allPaused_ = false;
+    ResourceContext* m_context = nullptr;
+    bool m_digitalPresent = false;
+    bool m_enabled = false;
+    bool m_blocked = false;
+    bool m_allPaused = false;
 
-    std::array<SoundChannel, kSoundChannelCount> channels_;
-    int channelCount_ = 0;
-    int activeCount_ = 0;
-    std::optional<Loop> loop_;
+    std::array<SoundChannel, kSoundChannelCount> m_channels;
+    int m_channelCount = 0;
+    int m_activeCount = 0;
+    std::optional<Loop> m_loop;
 
-    std::vector<std::unique_ptr<CMoxSound>> cache_;  // The most recently used first.
+    std::vector<std::unique_ptr<CMoxSound>> m_cache;  // The most recently used first.
 
-    PcmFormat format_;
-    AudioDriver* driver_ = nullptr;
-    bool handleReleased_ = false;
-    bool deferredClose_ = false;
+    PcmFormat m_format;
+    AudioDriver* m_driver = nullptr;
+    bool m_handleReleased = false;
+    bool m_deferredClose = false;
 
-    bool midiPresent_ = false;
-    bool midiPaused_ = false;
-    bool midiRepeat_ = false;
-    bool ignoreNextNotification_ = false;
-    MCIDEVICEID midiDevice_ = 0;
-    UniqueWindow notifyWindow_;
+    bool m_midiPresent = false;
+    bool m_midiPaused = false;
+    bool m_midiRepeat = false;
+    bool m_ignoreNextNotification = false;
+    MCIDEVICEID m_midiDevice = 0;
+    UniqueWindow m_notifyWindow;
 };

@@ -30,7 +30,7 @@ Status CMoxSoundManager::Load(int id, int moduleId, bool loadNow, bool sharedDat
     auto sound = MakeSound();
     if (!sound)
         return StatusNoMemory;
-    if (const Status status = sound->Init(id, moduleId, context_, loadNow, sharedData);
+    if (const Status status = sound->Init(id, moduleId, m_context, loadNow, sharedData);
         Failed(status))
         return status;
     AddToCache(std::move(sound));
@@ -42,8 +42,8 @@ void CMoxSoundManager::Unload(int id, int moduleId) {
     if (!sound)
         return;
     StopLoop(id, moduleId);
-    for (int index = 0; index < channelCount_; ++index) {
-        if (channels_[index].sound == sound && ChannelBusy(index))
+    for (int index = 0; index < m_channelCount; ++index) {
+        if (m_channels[index].sound == sound && ChannelBusy(index))
             StopAndWait(index);
     }
     Evict(*sound);
@@ -51,7 +51,7 @@ void CMoxSoundManager::Unload(int id, int moduleId) {
 
 // A sound of PlayData has no id, and is never found: its block may be gone.
 CMoxSound* CMoxSoundManager::FindCached(int id, int moduleId) {
-    for (const auto& sound : cache_) {
+    for (const auto& sound : m_cache) {
         int soundId = 0;
         int soundModuleId = 0;
         sound->GetId(soundId, soundModuleId);
@@ -63,14 +63,14 @@ CMoxSound* CMoxSoundManager::FindCached(int id, int moduleId) {
 }
 
 void CMoxSoundManager::PurgeCache() {
-    for (std::size_t position = cache_.size(); position >= 1; --position) {
-        CMoxSound& sound = *cache_[position - 1];
+    for (std::size_t position = m_cache.size(); position >= 1; --position) {
+        CMoxSound& sound = *m_cache[position - 1];
         if (sound.DataSize() >= kPurgeSize && IsIdle(sound))
             Evict(sound);
     }
-    for (std::size_t position = cache_.size(); position >= 2 && cache_.size() > kCacheLimit;
+    for (std::size_t position = m_cache.size(); position >= 2 && m_cache.size() > kCacheLimit;
          --position) {
-        CMoxSound& sound = *cache_[position - 1];
+        CMoxSound& sound = *m_cache[position - 1];
         if (IsIdle(sound))
             Evict(sound);
     }
@@ -81,7 +81,7 @@ void CMoxSoundManager::StopAllClearCache() {
     WaitForSilence();
     for (int index = 0; index < kSoundChannelCount; ++index)
         Vacate(index);
-    cache_.clear();
+    m_cache.clear();
 }
 
 CMoxSound* CMoxSoundManager::LoadForPlay(int id, int moduleId) {
@@ -90,20 +90,21 @@ CMoxSound* CMoxSoundManager::LoadForPlay(int id, int moduleId) {
 
 CMoxSound& CMoxSoundManager::AddToCache(std::unique_ptr<CMoxSound> sound) {
     PurgeCache();
-    return **cache_.insert(cache_.begin(), std::move(sound));
+    return **m_cache.insert(m_cache.begin(), std::move(sound));
 }
 
 void CMoxSoundManager::MoveToFront(const CMoxSound& sound) {
-    const auto entry = std::ranges::find(cache_, &sound, &std::unique_ptr<CMoxSound>::get);
-    if (entry != cache_.end())
-        std::rotate(cache_.begin(), entry, entry + 1);
+    const auto entry = std::ranges::find(m_cache, &sound, &std::unique_ptr<CMoxSound>::get);
+    if (entry != m_cache.end())
+        std::rotate(m_cache.begin(), entry, entry + 1);
 }
 
 // Deletes a cached sound.
 void CMoxSoundManager::Evict(const CMoxSound& sound) {
     for (int index = 0; index < kSoundChannelCount; ++index) {
-        if (channels_[index].sound == &sound)
+        if (m_channels[index].sound == &sound)
             Vacate(index);
     }
-    std::erase_if(cache_, [target = &sound](const auto& cached) { return cached.get() == target; });
+    std::erase_if(m_cache,
+                  [target = &sound](const auto& cached) { return cached.get() == target; });
 }

@@ -5,7 +5,7 @@
 #include "toolkit/sound/sound_manager.h"
 
 bool CMoxSoundManager::StartLoop(int id, int moduleId, int interval) {
-    if (!enabled_ || loop_)
+    if (!m_enabled || m_loop)
         return false;
     const auto channel = TakeChannel(kAnyChannel);
     if (!channel)
@@ -22,16 +22,16 @@ bool CMoxSoundManager::StartLoop(int id, int moduleId, int interval) {
         ReleaseChannel(*channel);
         return false;
     }
-    loop_ = Loop{*channel, id, moduleId, interval, std::nullopt};
+    m_loop = Loop{*channel, id, moduleId, interval, std::nullopt};
     if (interval != 0)
-        loop_->referenceTicks = sound->GetStartTicks();
+        m_loop->referenceTicks = sound->GetStartTicks();
     return true;
 }
 
 void CMoxSoundManager::ServiceLoop() {
-    if (!loop_)
+    if (!m_loop)
         return;
-    Loop& loop = *loop_;
+    Loop& loop = *m_loop;
     ServeAudio();
     if (!loop.referenceTicks || !HasElapsed(*loop.referenceTicks, loop.interval))
         return;
@@ -45,15 +45,15 @@ void CMoxSoundManager::ServiceLoop() {
 }
 
 void CMoxSoundManager::StopLoop(int id, int moduleId) {
-    if (!loop_)
+    if (!m_loop)
         return;
-    const Loop loop = *loop_;
+    const Loop loop = *m_loop;
     if (id > 0 && (id != loop.soundId || moduleId != loop.moduleId))
         return;
     StopChannel(loop.channel);
     if (CMoxSound* const sound = FindCached(loop.soundId, loop.moduleId))
         sound->SetLoop(false);
-    loop_.reset();
+    m_loop.reset();
 }
 
 void CMoxSoundManager::Idle() {

@@ -15,7 +15,7 @@ constexpr DWORD kNotifyStyle = ~DWORD{WS_VISIBLE};
 }  // namespace
 
 bool CMoxSoundManager::OpenMidi(const char* path) {
-    if (!midiPresent_)
+    if (!m_midiPresent)
         return false;
     CloseMidi();
     ServeAudio();
@@ -25,50 +25,50 @@ bool CMoxSoundManager::OpenMidi(const char* path) {
     open.lpstrElementName = path;
     if (!CurrentSequencer().Send(0, MCI_OPEN, MCI_OPEN_TYPE | MCI_OPEN_ELEMENT, &open))
         return false;
-    midiDevice_ = open.wDeviceID;
+    m_midiDevice = open.wDeviceID;
     return true;
 }
 
 bool CMoxSoundManager::PlayMidi(const char* path, int, bool repeat) {
     ServeAudio();
-    if (!midiPresent_ || (path && !OpenMidi(path)) || !midiDevice_)
+    if (!m_midiPresent || (path && !OpenMidi(path)) || !m_midiDevice)
         return false;
     if (!RestartMidi()) {
         CloseMidi();
         return false;
     }
-    midiRepeat_ = repeat;
+    m_midiRepeat = repeat;
     return true;
 }
 
 void CMoxSoundManager::ToggleMidiPause() {
     ServeAudio();
-    if (!midiPresent_)
+    if (!m_midiPresent)
         return;
-    if (midiPaused_) {
+    if (m_midiPaused) {
         ContinueMidi();
         return;
     }
     MCI_GENERIC_PARMS pause{};
-    CurrentSequencer().Send(midiDevice_, MCI_PAUSE, 0, &pause);
-    midiPaused_ = true;
-    ignoreNextNotification_ = true;
+    CurrentSequencer().Send(m_midiDevice, MCI_PAUSE, 0, &pause);
+    m_midiPaused = true;
+    m_ignoreNextNotification = true;
 }
 
 void CMoxSoundManager::CloseMidi() {
-    if (!midiDevice_)
+    if (!m_midiDevice)
         return;
-    CurrentSequencer().Send(midiDevice_, MCI_CLOSE, 0, nullptr);
-    midiRepeat_ = false;
-    midiDevice_ = 0;
+    CurrentSequencer().Send(m_midiDevice, MCI_CLOSE, 0, nullptr);
+    m_midiRepeat = false;
+    m_midiDevice = 0;
 }
 
 UniqueWindow CMoxSoundManager::CreateNotifyWindow() {
-    if (!context_)
+    if (!m_context)
         return nullptr;
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = NotifyWndProc;
-    windowClass.hInstance = context_->GetInstance(kDefaultInstanceId);
+    windowClass.hInstance = m_context->GetInstance(kDefaultInstanceId);
     windowClass.lpszClassName = kNotifyClass;
     if (!RegisterClassA(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         return nullptr;
@@ -92,7 +92,7 @@ LRESULT CALLBACK CMoxSoundManager::NotifyWndProc(HWND window, UINT message, WPAR
 
 bool CMoxSoundManager::RestartMidi() {
     MCI_SEEK_PARMS seek{};
-    if (!CurrentSequencer().Send(midiDevice_, MCI_SEEK, MCI_SEEK_TO_START, &seek)) {
+    if (!CurrentSequencer().Send(m_midiDevice, MCI_SEEK, MCI_SEEK_TO_START, &seek)) {
         CloseMidi();
         return false;
     }
@@ -101,15 +101,15 @@ bool CMoxSoundManager::RestartMidi() {
 
 bool CMoxSoundManager::ContinueMidi() {
     MCI_PLAY_PARMS play{};
-    play.dwCallback = reinterpret_cast<DWORD_PTR>(notifyWindow_.get());
-    midiPaused_ = false;
-    ignoreNextNotification_ = false;
-    return CurrentSequencer().Send(midiDevice_, MCI_PLAY, MCI_NOTIFY, &play);
+    play.dwCallback = reinterpret_cast<DWORD_PTR>(m_notifyWindow.get());
+    m_midiPaused = false;
+    m_ignoreNextNotification = false;
+    return CurrentSequencer().Send(m_midiDevice, MCI_PLAY, MCI_NOTIFY, &play);
 }
 
 // False only when the music should have started again and did not.
 bool CMoxSoundManager::OnMidiEnded() {
-    if (std::exchange(ignoreNextNotification_, false))
+    if (std::exchange(m_ignoreNextNotification, false))
         return true;
-    return !midiRepeat_ || RestartMidi();
+    return !m_midiRepeat || RestartMidi();
 }

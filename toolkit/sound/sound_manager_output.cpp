@@ -29,7 +29,7 @@ void SetAudioPreferences() {
 
 bool CMoxSoundManager::Probe() {
     if (CurrentSequencer().HasOutputDevice())
-        midiPresent_ = true;
+        m_midiPresent = true;
     const WAVEFORMATEX format = ToWaveFormat(kProbeFormat);
     return waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
 }
@@ -37,7 +37,7 @@ bool CMoxSoundManager::Probe() {
 Status CMoxSoundManager::SetFormat(int bitsPerSample, int sampleRate, int channelsPerFrame) {
     StopAndWait(kAllChannels);
     CloseAll();
-    format_ = {bitsPerSample, sampleRate, channelsPerFrame};
+    m_format = {bitsPerSample, sampleRate, channelsPerFrame};
     return ResetActive();
 }
 
@@ -48,15 +48,15 @@ void CMoxSoundManager::CloseAll() {
 }
 
 bool CMoxSoundManager::EnterDeferredClose() {
-    return !std::exchange(deferredClose_, true);
+    return !std::exchange(m_deferredClose, true);
 }
 
 bool CMoxSoundManager::LeaveDeferredClose() {
-    return std::exchange(deferredClose_, false);
+    return std::exchange(m_deferredClose, false);
 }
 
 void CMoxSoundManager::StartAudioLibrary() {
-    if (!std::exchange(libraryStarted_, true))
+    if (!std::exchange(m_libraryStarted, true))
         AIL_startup();
     SetAudioPreferences();
 }
@@ -69,56 +69,56 @@ void CMoxSoundManager::AllocSamplePool(AudioDriver* driver) {
 // A sound holds a sample handle only while it is on that handle's channel.
 void CMoxSoundManager::ReleaseSamplePool() {
     for (int index = 0; index < kSoundChannelCount; ++index) {
-        if (channels_[index].sound)
+        if (m_channels[index].sound)
             Vacate(index);
     }
-    DeleteSamplePool(driver_);
+    DeleteSamplePool(m_driver);
 }
 
 AudioDriver* CMoxSoundManager::OpenDigitalOutput() {
-    if (driver_)
-        return driver_;
-    if (!libraryStarted_)
+    if (m_driver)
+        return m_driver;
+    if (!m_libraryStarted)
         StartAudioLibrary();
-    driver_ = AIL_waveOutOpen(WAVE_MAPPER, format_);
-    if (driver_)
-        AllocSamplePool(driver_);
-    return driver_;
+    m_driver = AIL_waveOutOpen(WAVE_MAPPER, m_format);
+    if (m_driver)
+        AllocSamplePool(m_driver);
+    return m_driver;
 }
 
 bool CMoxSoundManager::CloseDigitalOutput() {
-    if (!driver_)
+    if (!m_driver)
         return false;
     WaitMilliseconds(kCloseDelayMs);
     ReleaseSamplePool();
-    AIL_waveOutClose(std::exchange(driver_, nullptr));
-    handleReleased_ = false;
+    AIL_waveOutClose(std::exchange(m_driver, nullptr));
+    m_handleReleased = false;
     return true;
 }
 
 bool CMoxSoundManager::ReleaseDigitalHandle() {
-    if (!driver_)
+    if (!m_driver)
         return false;
-    if (handleReleased_)
+    if (m_handleReleased)
         return true;
 
-    const bool wasBlocked = std::exchange(blocked_, true);
+    const bool wasBlocked = std::exchange(m_blocked, true);
     LeaveDeferredClose();
     StopAndWait(kAllChannels);
     WaitForSilence();
-    AIL_digital_handle_release(driver_);
-    blocked_ = wasBlocked;
-    handleReleased_ = true;
+    AIL_digital_handle_release(m_driver);
+    m_blocked = wasBlocked;
+    m_handleReleased = true;
     return true;
 }
 
 bool CMoxSoundManager::ReacquireDigitalHandle() {
-    if (!handleReleased_ || !AIL_digital_handle_reacquire(driver_))
+    if (!m_handleReleased || !AIL_digital_handle_reacquire(m_driver))
         return false;
-    handleReleased_ = false;
+    m_handleReleased = false;
     return true;
 }
 
 bool CMoxSoundManager::AcquireOutput() {
-    return handleReleased_ ? ReacquireDigitalHandle() : OpenDigitalOutput() != nullptr;
+    return m_handleReleased ? ReacquireDigitalHandle() : OpenDigitalOutput() != nullptr;
 }

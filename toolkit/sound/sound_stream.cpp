@@ -52,25 +52,25 @@ std::optional<WavLayout> ReadLayoutOf(HMMIO file) {
 bool CMoxSound::StartStream(const char* path, int channelId, AudioDriver* driver, int) {
     AudioSample* const sample = PoolSample(driver, channelId);
     const auto entry = std::ranges::find(streamTable, nullptr);
-    if (stream_.sample || !sample || entry == streamTable.end())
+    if (m_stream.sample || !sample || entry == streamTable.end())
         return false;
     IsDone();
     EndAndInitSample(sample);
 
     if (OpenWavFile(path) && AllocateStreamBuffers())
-        stream_.timer = SetTimer(nullptr, 0, kRefillIntervalMs, StreamTimerProc);
-    if (!stream_.timer) {
-        stream_ = {};
+        m_stream.timer = SetTimer(nullptr, 0, kRefillIntervalMs, StreamTimerProc);
+    if (!m_stream.timer) {
+        m_stream = {};
         return false;
     }
 
-    AIL_set_sample_type(sample, stream_.format.bits, stream_.format.channels);
-    AIL_set_sample_playback_rate(sample, stream_.format.rate);
+    AIL_set_sample_type(sample, m_stream.format.bits, m_stream.format.channels);
+    AIL_set_sample_playback_rate(sample, m_stream.format.rate);
     AIL_set_sample_volume(sample, kNormalVolume);
     AIL_set_sample_pan(sample, kPanCenter);
-    stream_.sample = sample;
+    m_stream.sample = sample;
     Refill();
-    streaming_ = true;
+    m_streaming = true;
     *entry = this;
     NoteStart();
     return true;
@@ -78,36 +78,36 @@ bool CMoxSound::StartStream(const char* path, int channelId, AudioDriver* driver
 
 bool CMoxSound::OpenWavFile(const char* path) {
     std::string name = path ? path : "";
-    stream_.file.reset(mmioOpenA(name.data(), nullptr, MMIO_READ));
-    if (!stream_.file)
+    m_stream.file.reset(mmioOpenA(name.data(), nullptr, MMIO_READ));
+    if (!m_stream.file)
         return false;
 
-    const auto layout = ReadLayoutOf(stream_.file.get());
-    if (!layout || !SeekTo(stream_.file.get(), layout->offset)) {
-        stream_.file.reset();
+    const auto layout = ReadLayoutOf(m_stream.file.get());
+    if (!layout || !SeekTo(m_stream.file.get(), layout->offset)) {
+        m_stream.file.reset();
         return false;
     }
-    stream_.format = layout->format;
-    stream_.bytesLeft = layout->size;
+    m_stream.format = layout->format;
+    m_stream.bytesLeft = layout->size;
     return true;
 }
 
 void CMoxSound::Refill() {
-    if (!stream_.sample)
+    if (!m_stream.sample)
         return;
-    while (const auto buffer = AIL_sample_buffer_ready(stream_.sample)) {
+    while (const auto buffer = AIL_sample_buffer_ready(m_stream.sample)) {
         ServeAudio();
-        const ByteView bytes = ReadStream(stream_.buffers[*buffer].get());
+        const ByteView bytes = ReadStream(m_stream.buffers[*buffer].get());
         ServeAudio();
-        AIL_load_sample_buffer(stream_.sample, *buffer, bytes);
+        AIL_load_sample_buffer(m_stream.sample, *buffer, bytes);
     }
     ServeAudio();
 }
 
 void CMoxSound::StreamTick() {
-    if (!stream_.file || !stream_.sample)
+    if (!m_stream.file || !m_stream.sample)
         return;
-    if (AIL_sample_status(stream_.sample) == SampleStatus::Done)
+    if (AIL_sample_status(m_stream.sample) == SampleStatus::Done)
         Stop();
     else
         Refill();
@@ -115,29 +115,29 @@ void CMoxSound::StreamTick() {
 
 // The buffers are sized for twice the rate, so that a refill may come late.
 bool CMoxSound::AllocateStreamBuffers() {
-    PcmFormat doubled = stream_.format;
+    PcmFormat doubled = m_stream.format;
     doubled.rate *= 2;
-    stream_.bufferSize = std::max(AIL_minimum_sample_buffer_size(doubled), kMinStreamBufferBytes);
-    for (AudioMemory& buffer : stream_.buffers)
-        buffer.reset(MEM_alloc_lock(stream_.bufferSize));
-    return stream_.buffers[0] && stream_.buffers[1];
+    m_stream.bufferSize = std::max(AIL_minimum_sample_buffer_size(doubled), kMinStreamBufferBytes);
+    for (AudioMemory& buffer : m_stream.buffers)
+        buffer.reset(MEM_alloc_lock(m_stream.bufferSize));
+    return m_stream.buffers[0] && m_stream.buffers[1];
 }
 
 // No bytes at the end of the samples, which other chunks may follow.
 ByteView CMoxSound::ReadStream(std::uint8_t* buffer) {
-    if (!stream_.file)
+    if (!m_stream.file)
         return {};
     const ByteView bytes =
-        ReadInto(stream_.file.get(), {buffer, std::min(stream_.bufferSize, stream_.bytesLeft)});
-    stream_.bytesLeft -= bytes.size();
+        ReadInto(m_stream.file.get(), {buffer, std::min(m_stream.bufferSize, m_stream.bytesLeft)});
+    m_stream.bytesLeft -= bytes.size();
     return bytes;
 }
 
 void CMoxSound::StopStream() {
-    if (!stream_.sample)
+    if (!m_stream.sample)
         return;
-    KillTimer(nullptr, stream_.timer);
-    EndAndInitSample(stream_.sample);
+    KillTimer(nullptr, m_stream.timer);
+    EndAndInitSample(m_stream.sample);
     std::ranges::replace(streamTable, this, nullptr);
-    stream_ = {};
+    m_stream = {};
 }

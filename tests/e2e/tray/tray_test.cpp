@@ -37,9 +37,9 @@ protected:
 
     // Returns when the icon can be seen.
     void Start() {
-        program_.reset();
+        m_program.reset();
         ASSERT_TRUE(WaitUntil([] { return !IconIsShown(); }));
-        program_.emplace(path_);
+        m_program.emplace(m_path);
         ASSERT_TRUE(WaitUntil(IconIsShown));
     }
 
@@ -53,7 +53,7 @@ protected:
     // Returns when all of it is drawn.
     HWND OpenMenu() {
         RightClick(CentreOf(IconBounds()));
-        HWND menu = program_->WaitForWindow(kMenuClass);
+        HWND menu = m_program->WaitForWindow(kMenuClass);
         EXPECT_TRUE(menu && WaitUntil([&] {
                         const Screenshot last{ItemBounds(menu, Item::AutoStart)};
                         return last.Count(GetSysColor(COLOR_MENU)) > last.Count(kBlack) &&
@@ -75,7 +75,7 @@ protected:
 
     void Stop() {
         Choose(OpenMenu(), Item::Stop);
-        EXPECT_THAT(program_->WaitForExit(), Optional(0U));
+        EXPECT_THAT(m_program->WaitForExit(), Optional(0U));
     }
 
     static void WriteFlag(const char* text) {
@@ -89,10 +89,10 @@ protected:
         return text.data();
     }
 
-    const TempFolder folder_;
-    const std::string path_ = folder_.Copy(BuildPath("tray/VZ.exe"), "VZ.exe");
-    const RegistryKey run_{R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Run)"};
-    std::optional<Program> program_;
+    const TempFolder m_folder;
+    const std::string m_path = m_folder.Copy(BuildPath("tray/VZ.exe"), "VZ.exe");
+    const RegistryKey m_run{R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Run)"};
+    std::optional<Program> m_program;
 };
 
 TEST_F(Tray, RunsWithoutAKeyboardAndWithoutAWindowUntilStopped) {
@@ -106,7 +106,7 @@ TEST_F(Tray, RunsWithoutAKeyboardAndWithoutAWindowUntilStopped) {
 }
 
 TEST_F(Tray, KeepsTheTouchPadOpenUntilStopped) {
-    KeyboardLibrary library{folder_};
+    KeyboardLibrary library{m_folder};
     library.Install(KeyboardLibrary::Variant::Complete);
     ASSERT_NO_FATAL_FAILURE(Start());
     const auto frame = std::to_string(reinterpret_cast<LPARAM>(FindWindowA(nullptr, kName)));
@@ -115,14 +115,14 @@ TEST_F(Tray, KeepsTheTouchPadOpenUntilStopped) {
     EXPECT_THAT(library.NewCalls(), ElementsAre("load", "PelmoOpen " + frame + " 1025 0",
                                                 "RegainControl", "DisableDangerousKeys"));
     Choose(menu, Item::Stop);
-    EXPECT_THAT(program_->WaitForExit(), Optional(0U));
+    EXPECT_THAT(m_program->WaitForExit(), Optional(0U));
     EXPECT_THAT(library.NewCalls(), ElementsAre("VantrelClose", "unload"));
 }
 
 TEST_F(Tray, TheAboutBoxHoldsTheHelpAndClosesByOkOrEscape) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Choose(OpenMenu(), Item::About);
-    HWND about = program_->WaitForWindow(kDialogClass);
+    HWND about = m_program->WaitForWindow(kDialogClass);
     ASSERT_TRUE(about);
     EXPECT_EQ(TextOf(about), "About the Nimbal Tools Enabler");
     EXPECT_THAT(TextsIn(about), HasSubstr("Nimbal Tools Enabler, Version 1.0\n"));
@@ -141,33 +141,33 @@ TEST_F(Tray, TheAboutBoxHoldsTheHelpAndClosesByOkOrEscape) {
     ASSERT_TRUE(WaitUntilGone(about));
 
     DoubleClick(CentreOf(IconBounds()));
-    about = program_->WaitForWindow(kDialogClass);
+    about = m_program->WaitForWindow(kDialogClass);
     ASSERT_TRUE(about && WaitUntil(showsIcon));
     MoveMouse(CentreOf(BoundsOf(about)));
     PressKey("Escape");
     EXPECT_TRUE(WaitUntilGone(about));
-    EXPECT_TRUE(program_->IsRunning());
+    EXPECT_TRUE(m_program->IsRunning());
 }
 
 TEST_F(Tray, WhileTheAboutBoxIsOpenThereIsNoSecondOneAndStopStillWorks) {
     ASSERT_NO_FATAL_FAILURE(Start());
     DoubleClick(CentreOf(IconBounds()));
-    ASSERT_TRUE(program_->WaitForWindow(kDialogClass));
+    ASSERT_TRUE(m_program->WaitForWindow(kDialogClass));
     Choose(OpenMenu(), Item::About);
 
     HWND menu = OpenMenu();
-    EXPECT_THAT(program_->Windows(kDialogClass), SizeIs(1));
+    EXPECT_THAT(m_program->Windows(kDialogClass), SizeIs(1));
     Choose(menu, Item::Stop);
-    EXPECT_THAT(program_->WaitForExit(), Optional(0U));
+    EXPECT_THAT(m_program->WaitForExit(), Optional(0U));
 }
 
 TEST_F(Tray, TheAutoStartSwitchHoldsAcrossARestart) {
-    run_.Write("Another", "other.exe");
+    m_run.Write("Another", "other.exe");
     for (const bool on : {true, false, true}) {
         SCOPED_TRACE(on);
         ASSERT_NO_FATAL_FAILURE(Start());
         EXPECT_EQ(Flag(), on ? "1" : "0");
-        EXPECT_EQ(run_.Read(kName), on ? std::optional{path_} : std::nullopt);
+        EXPECT_EQ(m_run.Read(kName), on ? std::optional{m_path} : std::nullopt);
         HWND menu = OpenMenu();
         EXPECT_EQ(AutoStartIsChecked(menu), on);
 
@@ -175,24 +175,24 @@ TEST_F(Tray, TheAutoStartSwitchHoldsAcrossARestart) {
         menu = OpenMenu();
         EXPECT_EQ(AutoStartIsChecked(menu), !on);
         EXPECT_EQ(Flag(), on ? "0" : "1");
-        EXPECT_EQ(run_.Read(kName), on ? std::nullopt : std::optional{path_});
+        EXPECT_EQ(m_run.Read(kName), on ? std::nullopt : std::optional{m_path});
         Choose(menu, Item::Stop);
-        ASSERT_TRUE(program_->WaitForExit());
+        ASSERT_TRUE(m_program->WaitForExit());
     }
-    EXPECT_EQ(run_.Read("Another"), "other.exe");
+    EXPECT_EQ(m_run.Read("Another"), "other.exe");
 }
 
 TEST_F(Tray, EveryStartMakesTheRunValueAgreeWithTheFlag) {
     WriteFlag("0");
-    run_.Write(kName, "stale.exe");
+    m_run.Write(kName, "stale.exe");
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_EQ(run_.Read(kName), std::nullopt);
+    EXPECT_EQ(m_run.Read(kName), std::nullopt);
     Stop();
 
     WriteFlag("7");
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(Flag(), "7");
-    EXPECT_EQ(run_.Read(kName), path_);
+    EXPECT_EQ(m_run.Read(kName), m_path);
     Choose(OpenMenu(), Item::AutoStart);
     Stop();
     EXPECT_EQ(Flag(), "0");

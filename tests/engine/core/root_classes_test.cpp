@@ -15,7 +15,7 @@ constexpr CommandCode kUnknown{999};
 
 class Machine : public CMoxStateMachine {
 public:
-    Machine(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+    Machine(std::string name, Log& log) : m_name(std::move(name)), m_log(log) {}
 
     void OnNotify(CMoxNotifier& sender, int message, int parameter) override {
         Note("hears", message + parameter);
@@ -45,11 +45,11 @@ public:
 
 private:
     void Note(const char* what, int number) {
-        log_.push_back(name_ + ' ' + what + ' ' + std::to_string(number));
+        m_log.push_back(m_name + ' ' + what + ' ' + std::to_string(number));
     }
 
-    std::string name_;
-    Log& log_;
+    std::string m_name;
+    Log& m_log;
 };
 
 class RootClasses : public testing::Test {

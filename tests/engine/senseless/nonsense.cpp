@@ -40,7 +40,7 @@ void Nonsense::AddTo(ResourceLibrary& resources) {
 }
 
 int Nonsense::Between(int lowest, int highest) {
-    return lowest + static_cast<int>(generator_() % (highest - lowest + 1));
+    return lowest + static_cast<int>(m_generator() % (highest - lowest + 1));
 }
 
 std::int16_t Nonsense::Short() {

@@ -12,7 +12,7 @@ public:
     static constexpr int kCastId = 1;
     static constexpr int kDirectorScriptId = 1;
 
-    explicit Nonsense(unsigned seed) : generator_(seed) {}
+    explicit Nonsense(unsigned seed) : m_generator(seed) {}
 
     void AddTo(ResourceLibrary& resources);
 
@@ -36,5 +36,5 @@ private:
     TestActor MakeActor();
     ObjectTemplate MakeTemplate(int id);
 
-    std::mt19937 generator_;
+    std::mt19937 m_generator;
 };

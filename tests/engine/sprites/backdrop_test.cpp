@@ -32,7 +32,7 @@ TEST_F(Backdrop, FollowsABorrowedCanvasButNotOneThatItCopied) {
 
 TEST_F(Backdrop, LetsASubclassDrawOnItAndScaleItsArea) {
     struct DottedBackdrop : CMoxBackdrop {
-        DottedBackdrop() { sourceRect_ = {10, 10, 111, 60}; }
+        DottedBackdrop() { m_sourceRect = {10, 10, 111, 60}; }
         void OnDrawCustom(HDC dc, int h, int v) override { SetPixel(dc, h, v, kWhite); }
     } backdrop;
     const auto canvas = MakeCanvas({5, 5, 8, 6});

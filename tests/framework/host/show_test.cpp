@@ -166,13 +166,13 @@ TEST_F(Show, ASplashThatEndsItselfStillWaitsForTheData) {
 // Whitens the window in its first step, and looks at it in the second.
 class Flash : public CMoxEffect, CMoxEffectStep {
 public:
-    explicit Flash(std::function<void()> look) : look_(std::move(look)) {}
+    explicit Flash(std::function<void()> look) : m_look(std::move(look)) {}
 
     CMoxEffectStep* GetCurrentStep() override { return this; }
     void Begin(CMoxCanvas&, const RECT&) override {}
     bool Advance(CMoxCanvas& target) override {
-        if (std::exchange(drawn_, true)) {
-            look_();
+        if (std::exchange(m_drawn, true)) {
+            m_look();
             return true;
         }
         target.FillPortRect(nullptr, WHITENESS);
@@ -181,8 +181,8 @@ public:
     void End() override {}
 
 private:
-    std::function<void()> look_;
-    bool drawn_ = false;
+    std::function<void()> m_look;
+    bool m_drawn = false;
 };
 
 TEST_F(Show, NoPageIsPaintedOverAnEffectBetweenItsSteps) {

@@ -180,21 +180,21 @@ TEST_F(PageWindow, TicksAnimateThePageAndFindTheRestingPointer) {
 // Takes two steps, and logs the colour that it is to end in.
 class LoggedEffect : public CMoxEffect, CMoxEffectStep {
 public:
-    explicit LoggedEffect(Log& log) : log_(log) {}
+    explicit LoggedEffect(Log& log) : m_log(log) {}
 
     CMoxEffectStep* GetCurrentStep() override { return this; }
     void Begin(CMoxCanvas& picture, const RECT& rect) override {
-        log_.push_back("begin " + PictureOf(picture, RectAt({rect.left, rect.top}, {1, 1}))[0]);
+        m_log.push_back("begin " + PictureOf(picture, RectAt({rect.left, rect.top}, {1, 1}))[0]);
     }
     bool Advance(CMoxCanvas& target) override {
         target.FillPortRect(nullptr, WHITENESS);
-        return ++steps_ == 2;
+        return ++m_steps == 2;
     }
-    void End() override { log_.push_back("end after " + std::to_string(steps_)); }
+    void End() override { m_log.push_back("end after " + std::to_string(m_steps)); }
 
 private:
-    Log& log_;
-    int steps_ = 0;
+    Log& m_log;
+    int m_steps = 0;
 };
 
 TEST_F(PageWindow, RunsThePagesEffectsInTheMiddleOfASwitch) {

@@ -14,18 +14,18 @@ constexpr int kNoItem = CMoxListPart::kNoItem;
 // Paints its cell, shrunk by an inset, and counts its own kind.
 class Swatch : public CMoxListItem {
 public:
-    Swatch(COLORREF color, int inset) : color_(color), inset_(inset) { ++alive; }
+    Swatch(COLORREF color, int inset) : m_color(color), m_inset(inset) { ++alive; }
     ~Swatch() override { --alive; }
 
     void Draw(CMoxCanvas& canvas, const RECT& rect, bool selected) override {
-        DrawSolid(canvas, Inflated(rect, -inset_, -inset_), selected ? kWhite : color_);
+        DrawSolid(canvas, Inflated(rect, -m_inset, -m_inset), selected ? kWhite : m_color);
     }
 
     static inline int alive = 0;
 
 private:
-    COLORREF color_;
-    int inset_;
+    COLORREF m_color;
+    int m_inset;
 };
 
 class ListPart : public PartsFixture {

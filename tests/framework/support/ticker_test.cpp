@@ -14,13 +14,13 @@ namespace {
 class CallingTimer : public CmfxTimer {
 public:
     CallingTimer(int periodMs, int count, std::function<bool()> work)
-        : CmfxTimer(periodMs, count, true), work_(std::move(work)) {}
+        : CmfxTimer(periodMs, count, true), m_work(std::move(work)) {}
 
 private:
     // The work may delete this client, and must outlive that.
-    bool Fire() override { return std::function{work_}(); }
+    bool Fire() override { return std::function{m_work}(); }
 
-    std::function<bool()> work_;
+    std::function<bool()> m_work;
 };
 
 class Ticker : public testing::Test {

@@ -76,15 +76,15 @@ TEST_F(Drawing, AFillsCelIsHeldOnlyWhileItsPageShowsAndFollowsTheResources) {
 
 class Tracing : public CMoxPart {
 public:
-    Tracing(const CMoxPartInfo& info, Log& log) : CMoxPart(info), log_(log) {}
+    Tracing(const CMoxPartInfo& info, Log& log) : CMoxPart(info), m_log(log) {}
 
 private:
     void DrawBackground(CMoxCanvas&, const RECT&) override { Note("under"); }
     void Draw(CMoxCanvas&, const RECT&) override { Note("draw"); }
     void DrawOver(CMoxCanvas&, const RECT&) override { Note("over"); }
-    void Note(const char* pass) { log_.push_back(GetInfo().name + " " + pass); }
+    void Note(const char* pass) { m_log.push_back(GetInfo().name + " " + pass); }
 
-    Log& log_;
+    Log& m_log;
 };
 
 TEST_F(Drawing, OnlyVisiblePartsInTheDirtyAreaDrawAndOnlyTheDirtyLayers) {
@@ -117,7 +117,7 @@ public:
     using CMoxPart::CMoxPart;
 
     void Recolor(COLORREF color) {
-        color_ = color;
+        m_color = color;
         Invalidate();
     }
 
@@ -132,7 +132,7 @@ private:
         const HDC dc = GetCanvasDC(canvas);
         const std::string text = "A line that runs far past the end of its part";
         TextOutA(dc, GetOrigin().x - 5, GetOrigin().y, text.data(), text.size());
-        SetTextColor(dc, color_);
+        SetTextColor(dc, m_color);
         SetBkMode(dc, TRANSPARENT);
         TextOutA(dc, GetOrigin().x - 5, GetOrigin().y + 20, text.data(), text.size());
     }
@@ -142,7 +142,7 @@ private:
         InvertRect(GetCanvasDC(canvas), &spill);
     }
 
-    COLORREF color_ = kRed;
+    COLORREF m_color = kRed;
 };
 
 TEST_F(Drawing, AnySeriesOfChangesLooksLikeAFullRepaint) {

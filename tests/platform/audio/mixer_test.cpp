@@ -25,7 +25,7 @@ public:
 
     AudioSample& Play(const PcmFormat& format, ByteView samples) {
         AudioSample& sample = *mixer.Allocate();
-        EXPECT_TRUE(sample.SetFile(images_.emplace_back(WavFile(format, samples))));
+        EXPECT_TRUE(sample.SetFile(m_images.emplace_back(WavFile(format, samples))));
         sample.Start();
         return sample;
     }
@@ -42,7 +42,7 @@ public:
     Mixer mixer;
 
 private:
-    std::list<Bytes> images_;
+    std::list<Bytes> m_images;
 };
 
 }  // namespace

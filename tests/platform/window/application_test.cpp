@@ -110,12 +110,12 @@ protected:
 
     // The program's exit is the first thing in the queue.
     CFrameWnd& Start() {
-        EXPECT_TRUE(app_.InitInstance());
+        EXPECT_TRUE(m_app.InitInstance());
         events.clear();
         return dynamic_cast<CFrameWnd&>(*AfxGetMainWnd());
     }
 
-    App app_;
+    App m_app;
 };
 
 TEST_F(Application, TakesDownWindowsThenContentsThenObjectsHoweverFarItStarted) {
@@ -140,22 +140,22 @@ TEST_F(Application, TakesDownWindowsThenContentsThenObjectsHoweverFarItStarted) 
     for (const auto& row : cases) {
         events.clear();
         failing = row.failing;
-        EXPECT_EQ(app_.Main(), 7);
+        EXPECT_EQ(m_app.Main(), 7);
         EXPECT_EQ(events, row.events) << failing;
-        EXPECT_EQ(app_.boxes.size(), row.boxes) << failing;
+        EXPECT_EQ(m_app.boxes.size(), row.boxes) << failing;
     }
 }
 
 TEST_F(Application, AViewThatCannotBeCreatedLeavesNoMainWindow) {
     failing = "view created";
-    EXPECT_FALSE(app_.InitInstance());
+    EXPECT_FALSE(m_app.InitInstance());
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     EXPECT_EQ(FindWindowA(nullptr, "Title"), nullptr);
 }
 
 TEST_F(Application, ClosingOutsideThePumpLeavesNoQuitBehind) {
     SendMessageA(Start().Handle(), WM_CLOSE, 0, 0);
-    app_.Run();
+    m_app.Run();
     MSG message{};
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
         EXPECT_NE(message.message, UINT{WM_QUIT});
@@ -196,18 +196,18 @@ TEST_F(Application, ThePumpOffersAMessageToItsWindowsParentsAndSurvivesTheirFaul
 
     PostMessageA(child.Handle(), WM_APP, 0, 0);
     PostMessageA(child.Handle(), WM_APP + 2, 0, 0);
-    app_.Run();
+    m_app.Run();
     EXPECT_THAT(events, ElementsAre("view took message"));
 
     PostMessageA(child.Handle(), WM_APP + 1, 0, 0);
-    while (app_.boxes.empty())
-        ASSERT_TRUE(app_.PumpMessage());
+    while (m_app.boxes.empty())
+        ASSERT_TRUE(m_app.PumpMessage());
 }
 
 TEST_F(Application, KeepsProfileValuesInAFileNamedAfterTheProgram) {
-    EXPECT_EQ(app_.GetProfileInt("Section", "Missing", 5), 5);
-    ASSERT_TRUE(app_.WriteProfileInt("Section", "Key", -12));
-    EXPECT_EQ(app_.GetProfileInt("Section", "Key", 5), -12);
+    EXPECT_EQ(m_app.GetProfileInt("Section", "Missing", 5), 5);
+    ASSERT_TRUE(m_app.WriteProfileInt("Section", "Key", -12));
+    EXPECT_EQ(m_app.GetProfileInt("Section", "Key", 5), -12);
     EXPECT_TRUE(DeleteFileA(R"(C:\windows\platform_window_tests.INI)"));
 }
 

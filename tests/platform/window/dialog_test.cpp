@@ -32,15 +32,15 @@ public:
 
 class Dialogs : public testing::Test {
 protected:
-    Dialogs() { EXPECT_TRUE(CreatePopup(parent_, {200, 100, 600, 400})); }
+    Dialogs() { EXPECT_TRUE(CreatePopup(m_parent, {200, 100, 600, 400})); }
 
     void Press(UINT key) {
-        PostMessageA(GetDlgItem(dialog_.Handle(), IDC_ANSWER), WM_KEYDOWN, key, 0);
+        PostMessageA(GetDlgItem(m_dialog.Handle(), IDC_ANSWER), WM_KEYDOWN, key, 0);
     }
 
-    QuietApp app_;
-    Parent parent_;
-    Dialog dialog_{IDD_QUESTION, &parent_};
+    QuietApp m_app;
+    Parent m_parent;
+    Dialog m_dialog{IDD_QUESTION, &m_parent};
 };
 
 TEST_F(Dialogs, KeepTheirParentDisabledUntilTheyEnd) {
@@ -50,35 +50,35 @@ TEST_F(Dialogs, KeepTheirParentDisabledUntilTheyEnd) {
     } cases[] = {
         {[&] { Press(VK_RETURN); }, IDOK},
         {[&] { Press(VK_ESCAPE); }, IDCANCEL},
-        {[&] { SendMessageA(dialog_.Handle(), WM_CLOSE, 0, 0); }, IDCANCEL},
-        {[&] { dialog_.EndDialog(IDYES); }, IDYES},
-        {[&] { dialog_.DestroyWindow(); }, IDCANCEL},
+        {[&] { SendMessageA(m_dialog.Handle(), WM_CLOSE, 0, 0); }, IDCANCEL},
+        {[&] { m_dialog.EndDialog(IDYES); }, IDYES},
+        {[&] { m_dialog.DestroyWindow(); }, IDCANCEL},
     };
     for (const auto& row : cases) {
-        dialog_.on[WM_APP] = [&] {
-            EXPECT_TRUE(IsWindowVisible(dialog_.Handle()));
-            EXPECT_FALSE(IsWindowEnabled(parent_.Handle()));
+        m_dialog.on[WM_APP] = [&] {
+            EXPECT_TRUE(IsWindowVisible(m_dialog.Handle()));
+            EXPECT_FALSE(IsWindowEnabled(m_parent.Handle()));
             row.action();
         };
-        EXPECT_EQ(dialog_.DoModal(), row.result);
-        EXPECT_EQ(dialog_.Handle(), nullptr);
-        EXPECT_TRUE(IsWindowEnabled(parent_.Handle()));
+        EXPECT_EQ(m_dialog.DoModal(), row.result);
+        EXPECT_EQ(m_dialog.Handle(), nullptr);
+        EXPECT_TRUE(IsWindowEnabled(m_parent.Handle()));
     }
 }
 
 TEST_F(Dialogs, EndWhenAnotherThreadClosesTheirParent) {
     std::jthread closer;
-    dialog_.on[WM_APP] = [&] {
+    m_dialog.on[WM_APP] = [&] {
         closer =
-            std::jthread{[parent = parent_.Handle()] { SendMessageA(parent, WM_CLOSE, 0, 0); }};
+            std::jthread{[parent = m_parent.Handle()] { SendMessageA(parent, WM_CLOSE, 0, 0); }};
     };
-    EXPECT_EQ(dialog_.DoModal(), IDCANCEL);
-    EXPECT_EQ(parent_.Handle(), nullptr);
+    EXPECT_EQ(m_dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(m_parent.Handle(), nullptr);
 }
 
 TEST_F(Dialogs, PassAQuitOnToTheLoopOutside) {
-    dialog_.on[WM_APP] = [] { PostQuitMessage(0); };
-    EXPECT_EQ(dialog_.DoModal(), IDCANCEL);
+    m_dialog.on[WM_APP] = [] { PostQuitMessage(0); };
+    EXPECT_EQ(m_dialog.DoModal(), IDCANCEL);
     MSG message{};
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
         DispatchMessageA(&message);
@@ -86,23 +86,23 @@ TEST_F(Dialogs, PassAQuitOnToTheLoopOutside) {
 }
 
 TEST_F(Dialogs, FailWithoutATemplateOrWhenTheirInitialisationThrows) {
-    EXPECT_EQ(Dialog(IDD_QUESTION + 1, &parent_).DoModal(), -1);
-    dialog_.onInit = AfxThrowMemoryException;
-    EXPECT_EQ(dialog_.DoModal(), -1);
-    EXPECT_EQ(dialog_.Handle(), nullptr);
-    EXPECT_TRUE(IsWindowEnabled(parent_.Handle()));
+    EXPECT_EQ(Dialog(IDD_QUESTION + 1, &m_parent).DoModal(), -1);
+    m_dialog.onInit = AfxThrowMemoryException;
+    EXPECT_EQ(m_dialog.DoModal(), -1);
+    EXPECT_EQ(m_dialog.Handle(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(m_parent.Handle()));
 }
 
 TEST_F(Dialogs, PassOnlyMenuCommandsToTheParentAndThenTheApplication) {
-    dialog_.on[WM_APP] = [&] {
+    m_dialog.on[WM_APP] = [&] {
         for (const UINT id : {0x7FFF, 0x8000, 0xEFFF, 0xF000})
-            EXPECT_FALSE(dialog_.OnCmdMsg({id}));
-        EXPECT_FALSE(dialog_.OnCmdMsg({0x8001, EN_CHANGE}));
-        EXPECT_TRUE(dialog_.OnCmdMsg({ID_APP_EXIT}));
-        dialog_.EndDialog(IDOK);
+            EXPECT_FALSE(m_dialog.OnCmdMsg({id}));
+        EXPECT_FALSE(m_dialog.OnCmdMsg({0x8001, EN_CHANGE}));
+        EXPECT_TRUE(m_dialog.OnCmdMsg({ID_APP_EXIT}));
+        m_dialog.EndDialog(IDOK);
     };
-    dialog_.DoModal();
-    EXPECT_THAT(parent_.offered, ElementsAre(0x8000, 0xEFFF, ID_APP_EXIT));
+    m_dialog.DoModal();
+    EXPECT_THAT(m_parent.offered, ElementsAre(0x8000, 0xEFFF, ID_APP_EXIT));
 }
 
 TEST_F(Dialogs, FromMemoryAreCentredOnAVisibleParentAndKeptOnTheScreen) {
@@ -120,9 +120,9 @@ TEST_F(Dialogs, FromMemoryAreCentredOnAVisibleParentAndKeptOnTheScreen) {
         {{200, 100, 600, 400}, SW_HIDE, {412, 334}},
     };
     for (const auto& row : cases) {
-        MoveWindow(parent_.Handle(), row.parent.left, row.parent.top, RectWidth(row.parent),
+        MoveWindow(m_parent.Handle(), row.parent.left, row.parent.top, RectWidth(row.parent),
                    RectHeight(row.parent), FALSE);
-        ShowWindow(parent_.Handle(), row.show);
+        ShowWindow(m_parent.Handle(), row.show);
         Dialog dialog{empty.header};
         dialog.onInit = [&] {
             MoveWindow(dialog.Handle(), 0, 0, 200, 100, FALSE);
@@ -130,7 +130,7 @@ TEST_F(Dialogs, FromMemoryAreCentredOnAVisibleParentAndKeptOnTheScreen) {
             EXPECT_EQ(WindowBounds(dialog), RectAt(row.origin, {200, 100}));
             dialog.EndDialog(IDNO);
         };
-        EXPECT_EQ(dialog.DoModal(&parent_), IDNO);
+        EXPECT_EQ(dialog.DoModal(&m_parent), IDNO);
     }
 }
 

@@ -10,7 +10,7 @@ class KeyboardLibrary {
 public:
     enum class Variant { Complete, Refusing, Lacking };
 
-    explicit KeyboardLibrary(const TempFolder& folder) : folder_(folder) {}
+    explicit KeyboardLibrary(const TempFolder& folder) : m_folder(folder) {}
 
     void Install(Variant variant) const;
 
@@ -18,6 +18,6 @@ public:
     std::vector<std::string> NewCalls();
 
 private:
-    const TempFolder& folder_;
-    std::size_t seen_ = 0;
+    const TempFolder& m_folder;
+    std::size_t m_seen = 0;
 };

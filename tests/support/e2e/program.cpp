@@ -17,7 +17,7 @@ Program::Program(const std::string& path, const std::string& arguments) {
         return;
     }
     const UniqueHandle thread{started.hThread};
-    process_.reset(started.hProcess);
+    m_process.reset(started.hProcess);
 }
 
 Program::~Program() {
@@ -26,7 +26,7 @@ Program::~Program() {
 }
 
 bool Program::IsRunning() const {
-    return process_ && WaitForSingleObject(Process(), 0) == WAIT_TIMEOUT;
+    return m_process && WaitForSingleObject(Process(), 0) == WAIT_TIMEOUT;
 }
 
 std::optional<DWORD> Program::WaitForExit() const {

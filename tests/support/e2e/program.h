@@ -14,7 +14,7 @@ public:
     explicit Program(const std::string& path, const std::string& arguments = {});
     ~Program();
 
-    HANDLE Process() const { return process_.get(); }
+    HANDLE Process() const { return m_process.get(); }
     bool IsRunning() const;
 
     // The exit code; nothing when the program goes on running.
@@ -27,5 +27,5 @@ public:
     HWND WaitForWindow(const std::string& className) const;
 
 private:
-    UniqueHandle process_;
+    UniqueHandle m_process;
 };

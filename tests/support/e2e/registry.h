@@ -21,5 +21,5 @@ public:
     void Write(const std::string& name, const std::string& text) const;
 
 private:
-    std::string path_;
+    std::string m_path;
 };

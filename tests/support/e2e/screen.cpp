@@ -14,11 +14,12 @@ namespace {
 // An XWD file: a header of big-endian 32-bit fields, a colour map, and the rows from the top down.
 class XwdFile {
 public:
-    XwdFile() : bytes_(ReadBytes(Path())) {
+    XwdFile() : m_bytes(ReadBytes(Path())) {
         for (std::size_t i = 0; i < Field(kColourCount); ++i) {
             // A pixel value, then 16 bits each of red, green and blue.
             const std::size_t entry = Field(kHeaderSize) + i * kColourSize;
-            palette_.at(i) = RGB(bytes_.at(entry + 4), bytes_.at(entry + 6), bytes_.at(entry + 8));
+            m_palette.at(i) =
+                RGB(m_bytes.at(entry + 4), m_bytes.at(entry + 6), m_bytes.at(entry + 8));
         }
     }
 
@@ -31,8 +32,8 @@ public:
         const std::size_t row =
             Field(kHeaderSize) + Field(kColourCount) * kColourSize + y * Field(kBytesPerRow);
         for (int x = left; x < right; ++x) {
-            const std::uint8_t* pixel = &bytes_.at(row + x * size);
-            pixels.push_back(size == 1 ? palette_[*pixel] : RGB(pixel[2], pixel[1], pixel[0]));
+            const std::uint8_t* pixel = &m_bytes.at(row + x * size);
+            pixels.push_back(size == 1 ? m_palette[*pixel] : RGB(pixel[2], pixel[1], pixel[0]));
         }
     }
 
@@ -57,12 +58,12 @@ private:
     std::size_t Field(FieldIndex index) const {
         std::size_t value = 0;
         for (int i = 0; i < 4; ++i)
-            value = value << 8 | bytes_.at(index * 4 + i);
+            value = value << 8 | m_bytes.at(index * 4 + i);
         return value;
     }
 
-    Bytes bytes_;
-    std::array<COLORREF, 256> palette_{};
+    Bytes m_bytes;
+    std::array<COLORREF, 256> m_palette{};
 };
 
 }  // namespace
@@ -70,13 +71,13 @@ private:
 Screenshot::Screenshot(const RECT& area) {
     const XwdFile screen;
     const RECT shown = Intersection(area, screen.Bounds());
-    size_ = RectSize(shown);
+    m_size = RectSize(shown);
     for (int y = shown.top; y < shown.bottom; ++y)
-        screen.AppendRow(y, shown.left, shown.right, pixels_);
+        screen.AppendRow(y, shown.left, shown.right, m_pixels);
 }
 
 int Screenshot::Count(COLORREF colour) const {
-    return static_cast<int>(std::ranges::count(pixels_, colour));
+    return static_cast<int>(std::ranges::count(m_pixels, colour));
 }
 
 COLORREF ScreenPixel(POINT point) {

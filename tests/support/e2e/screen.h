@@ -13,16 +13,16 @@ public:
     explicit Screenshot(const RECT& area);
 
     // The point is counted from the area's top left corner.
-    COLORREF At(POINT point) const { return pixels_.at(point.y * size_.cx + point.x); }
+    COLORREF At(POINT point) const { return m_pixels.at(point.y * m_size.cx + point.x); }
 
-    SIZE Size() const { return size_; }
+    SIZE Size() const { return m_size; }
     int Count(COLORREF colour) const;
 
     bool operator==(const Screenshot&) const = default;
 
 private:
-    SIZE size_{};
-    std::vector<COLORREF> pixels_;
+    SIZE m_size{};
+    std::vector<COLORREF> m_pixels;
 };
 
 COLORREF ScreenPixel(POINT point);

@@ -22,13 +22,13 @@ void NotingSoundManager::StopLoop(int id, int moduleId) {
 }
 
 SoundLog NotingSoundManager::Take() {
-    return std::exchange(log_, {});
+    return std::exchange(m_log, {});
 }
 
 void NotingSoundManager::Note(std::string operation, std::initializer_list<int> numbers) {
     for (const int number : numbers)
         operation += ' ' + std::to_string(number);
-    log_.push_back(std::move(operation));
+    m_log.push_back(std::move(operation));
 }
 
 int Send(CMoxHandler& receiver, CommandCode code, std::int32_t p0, std::int32_t p1) {

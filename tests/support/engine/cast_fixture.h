@@ -33,7 +33,7 @@ public:
 private:
     void Note(std::string operation, std::initializer_list<int> numbers);
 
-    SoundLog log_;
+    SoundLog m_log;
 };
 
 // Sends a command that is to succeed, and returns its result.

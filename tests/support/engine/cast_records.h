@@ -17,21 +17,21 @@
 // which no reader may take for a field.
 class Fields {
 public:
-    explicit Fields(std::size_t size) : bytes_(size, kFiller) {}
+    explicit Fields(std::size_t size) : m_bytes(size, kFiller) {}
 
     Fields& I16(int offset, auto... values) { return Put(offset, Bytes{}.I16(values...)); }
     Fields& I32(int offset, auto... values) { return Put(offset, Bytes{}.I32(values...)); }
-    Bytes Done() const { return bytes_; }
+    Bytes Done() const { return m_bytes; }
 
 private:
     static constexpr std::uint8_t kFiller = 0x5A;
 
     Fields& Put(int offset, const Bytes& field) {
-        std::ranges::copy(field, bytes_.begin() + offset);
+        std::ranges::copy(field, m_bytes.begin() + offset);
         return *this;
     }
 
-    Bytes bytes_;
+    Bytes m_bytes;
 };
 
 inline Bytes Encode(const RangeDefinition& prop) {

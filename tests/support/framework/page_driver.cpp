@@ -24,12 +24,12 @@ std::vector<COLORREF> WindowPixels(HWND window, const RECT& rect) {
 }
 
 void PageDriver::MoveTo(POINT point) {
-    pointer_ = point;
+    m_pointer = point;
     SendMouse(WM_MOUSEMOVE, point);
 }
 
 void PageDriver::MoveIfElsewhere(POINT point) {
-    if (pointer_ != point)
+    if (m_pointer != point)
         MoveTo(point);
 }
 

@@ -33,5 +33,5 @@ private:
     virtual CMoxWindow& DrivenWindow() = 0;
     void MoveIfElsewhere(POINT point);
 
-    std::optional<POINT> pointer_;
+    std::optional<POINT> m_pointer;
 };

@@ -7,16 +7,16 @@ namespace {
 
 class CommandLogWindow : public CWnd {
 public:
-    explicit CommandLogWindow(std::vector<UINT>& commands) : commands_(commands) {}
+    explicit CommandLogWindow(std::vector<UINT>& commands) : m_commands(commands) {}
 
     bool OnCmdMsg(const Command& command) override {
         if (command.code == CN_COMMAND)
-            commands_.push_back(command.id);
+            m_commands.push_back(command.id);
         return true;
     }
 
 private:
-    std::vector<UINT>& commands_;
+    std::vector<UINT>& m_commands;
 };
 
 }  // namespace

@@ -15,19 +15,19 @@ public:
         return Bits(0, 1).Bits(position, 12).Bits(length - 2, 4);
     }
 
-    Bytes End() { return Bits(0, 1).Bits(0, 12).stream_; }
+    Bytes End() { return Bits(0, 1).Bits(0, 12).m_stream; }
 
 private:
     LzssWriter& Bits(int value, int count) {
-        for (int bit = count - 1; bit >= 0; --bit, ++written_) {
-            stream_.resize(written_ / 8 + 1);
-            stream_.back() |= (value >> bit & 1) << (7 - written_ % 8);
+        for (int bit = count - 1; bit >= 0; --bit, ++m_written) {
+            m_stream.resize(m_written / 8 + 1);
+            m_stream.back() |= (value >> bit & 1) << (7 - m_written % 8);
         }
         return *this;
     }
 
-    Bytes stream_;
-    std::size_t written_ = 0;
+    Bytes m_stream;
+    std::size_t m_written = 0;
 };
 
 // Takes the longest match among the last few bytes, which is quick and good enough for tests.

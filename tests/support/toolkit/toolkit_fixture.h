@@ -12,7 +12,7 @@
 #include "toolkit/core/resource_types.h"
 
 class ToolkitFixture : public testing::Test {
-    GdiLeakCheck leakCheck_;
+    GdiLeakCheck m_leakCheck;
 
 protected:
     ToolkitFixture();

@@ -11,7 +11,7 @@
 
 class Dice {
 public:
-    int Roll(int least, int most) { return std::uniform_int_distribution{least, most}(engine_); }
+    int Roll(int least, int most) { return std::uniform_int_distribution{least, most}(m_engine); }
     bool OneIn(int chances) { return Roll(1, chances) == 1; }
 
     RECT RectOfSize(SIZE size, int least, int most) {
@@ -30,7 +30,7 @@ public:
     }
 
 private:
-    std::mt19937 engine_{1};
+    std::mt19937 m_engine{1};
 };
 
 // A DIB whose bits lie against a page that cannot be touched.
@@ -38,16 +38,16 @@ class GuardedDib {
 public:
     explicit GuardedDib(const TestDib& dib,
                         GuardedBuffer::Guard guard = GuardedBuffer::Guard::After)
-        : header_(MakeDibInfo(ReadDib(dib.Packed()).value()).header), bits_(dib.Bits(), guard) {}
+        : m_header(MakeDibInfo(ReadDib(dib.Packed()).value()).header), m_bits(dib.Bits(), guard) {}
 
-    BlitSource Source() const { return {header_, bits_.Span()}; }
-    BlitTarget Target() const { return {header_, bits_.Span()}; }
-    BlitTarget Target(const RECT& clip) const { return {header_, bits_.Span(), clip}; }
-    Bytes Bits() const { return Bytes{}.Append(bits_.Span()); }
+    BlitSource Source() const { return {m_header, m_bits.Span()}; }
+    BlitTarget Target() const { return {m_header, m_bits.Span()}; }
+    BlitTarget Target(const RECT& clip) const { return {m_header, m_bits.Span(), clip}; }
+    Bytes Bits() const { return Bytes{}.Append(m_bits.Span()); }
 
 private:
-    BITMAPINFOHEADER header_;
-    GuardedBuffer bits_;
+    BITMAPINFOHEADER m_header;
+    GuardedBuffer m_bits;
 };
 
 inline RECT RectOf(const Pixels& pixels) {

@@ -9,30 +9,30 @@ namespace {
 // Writes down the commands that it gets.
 class FakeSequencer final : public Sequencer, Pinned {
 public:
-    FakeSequencer() : previous_(SetCurrentSequencer(*this)) {}
-    ~FakeSequencer() override { SetCurrentSequencer(previous_); }
+    FakeSequencer() : m_previous(SetCurrentSequencer(*this)) {}
+    ~FakeSequencer() override { SetCurrentSequencer(m_previous); }
 
     bool HasOutputDevice() override { return present; }
 
     bool Send(MCIDEVICEID device, UINT command, DWORD flags, void* parameters) override {
-        log_ += (log_.empty() ? "" : ", ") + Describe(command, flags, parameters);
+        m_log += (m_log.empty() ? "" : ", ") + Describe(command, flags, parameters);
         if (command == failing)
             return false;
         if (command == MCI_OPEN)
-            static_cast<MCI_OPEN_PARMSA*>(parameters)->wDeviceID = ++device_;
+            static_cast<MCI_OPEN_PARMSA*>(parameters)->wDeviceID = ++m_device;
         else
-            EXPECT_EQ(device, device_);
+            EXPECT_EQ(device, m_device);
         if (command == MCI_PLAY)
             window = reinterpret_cast<HWND>(static_cast<MCI_PLAY_PARMS*>(parameters)->dwCallback);
         return true;
     }
 
-    std::string TakeLog() { return std::exchange(log_, {}); }
+    std::string TakeLog() { return std::exchange(m_log, {}); }
 
     // Returns the commands that the notification led to.
     std::string Notify(WPARAM outcome = MCI_NOTIFY_SUCCESSFUL) {
         TakeLog();
-        EXPECT_TRUE(PostMessageA(window, MM_MCINOTIFY, outcome, device_));
+        EXPECT_TRUE(PostMessageA(window, MM_MCINOTIFY, outcome, m_device));
         PumpMessages();
         return TakeLog();
     }
@@ -56,9 +56,9 @@ private:
         return command == MCI_CLOSE && flags == 0 ? "close" : "unknown";
     }
 
-    Sequencer& previous_;
-    MCIDEVICEID device_ = 0;
-    std::string log_;
+    Sequencer& m_previous;
+    MCIDEVICEID m_device = 0;
+    std::string m_log;
 };
 
 class Midi : public SoundFixture {

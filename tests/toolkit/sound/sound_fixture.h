@@ -31,14 +31,14 @@ protected:
     static constexpr int kOtherModule = 7;
 
     SoundFixture() {
-        own_.Add(kResSound, kLow, ToneWav(kLow, kToneMs))
+        m_own.Add(kResSound, kLow, ToneWav(kLow, kToneMs))
             .Add(kResSound, kHigh, ToneWav(kHigh, kToneMs))
             .Add(kResSound, kMalformed, Bytes{}.Text("RIFF, and nothing else"));
         for (int i = 0; i < 2; ++i)
-            own_.Add(kResSound, kLarge + i, WavFile({16, 192'000, 2}, Bytes(55'000 - 44)));
+            m_own.Add(kResSound, kLarge + i, WavFile({16, 192'000, 2}, Bytes(55'000 - 44)));
         for (int i = 0; i < 70; ++i)
-            own_.Add(kResSound, kTiny + i, ToneWav(kLow, 1));
-        EXPECT_EQ(CreateCurrentResFile(own_.Load()), StatusOk);
+            m_own.Add(kResSound, kTiny + i, ToneWav(kLow, 1));
+        EXPECT_EQ(CreateCurrentResFile(m_own.Load()), StatusOk);
         EXPECT_EQ(manager.Init(0, 0, nullptr), StatusOk);
     }
 
@@ -47,7 +47,7 @@ protected:
     Status Select(int moduleId) override {
         if (moduleId != kOtherModule)
             return StatusNoResource;
-        GetCurrentResFile()->SetModule(other_.Add(kResSound, kLow, ToneWav(2500, kToneMs)).Load());
+        GetCurrentResFile()->SetModule(m_other.Add(kResSound, kLow, ToneWav(2500, kToneMs)).Load());
         return StatusOk;
     }
 
@@ -63,6 +63,6 @@ protected:
     CMoxSoundManager manager{8, 22'050, 1};
 
 private:
-    ResourceLibrary own_;
-    ResourceLibrary other_;
+    ResourceLibrary m_own;
+    ResourceLibrary m_other;
 };
