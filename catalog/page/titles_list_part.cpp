@@ -235,7 +235,8 @@ void CMoxTitlesListPart::PickSideAtMouse() {
 }
 
 void CMoxTitlesListPart::ShowNewSide() {
-    Invalidate();
+    CMoxListPart& list = *GetShownList();
+    list.InvalidateItem(list.GetSelection());
     SendTitleSelected();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/host/page_layers.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/stage/stage.h"
@@ -17,6 +18,21 @@ std::unique_ptr<CMoxCanvas> MakeLayer(const RECT& bounds) {
     return canvas;
 }
 
+// Rectangles that overlap become one. Others stay apart, since much may lie between them.
+void AddDirty(std::vector<RECT>& dirty, RECT rect) {
+    // Each rectangle costs a walk through all the parts.
+    constexpr std::size_t kMostRectangles = 8;
+    const auto joins = [&](const RECT& other) {
+        return dirty.size() >= kMostRectangles || !IsEmpty(Intersection(rect, other));
+    };
+    for (auto other = std::ranges::find_if(dirty, joins); other != dirty.end();
+         other = std::ranges::find_if(dirty, joins)) {
+        rect = Union(rect, *other);
+        dirty.erase(other);
+    }
+    dirty.push_back(rect);
+}
+
 }  // namespace
 
 PageLayers::PageLayers(const RECT& bounds)
@@ -29,19 +45,21 @@ PageLayers::~PageLayers() = default;
 
 void PageLayers::Invalidate(const RECT& rect, Layers layers) {
     const RECT inside = Intersection(rect, m_composite->GetRect());
-    m_compositeDirty = Union(m_compositeDirty, inside);
+    if (IsEmpty(inside))
+        return;
+    AddDirty(m_compositeDirty, inside);
     if (layers == Layers::WithBackground)
-        m_backgroundDirty = Union(m_backgroundDirty, inside);
+        AddDirty(m_backgroundDirty, inside);
 }
 
 void PageLayers::Paint(CMoxPart& page, HDC dc, const RECT& rect) {
     // What a part invalidates while it draws stays dirty for the next paint.
-    const RECT backgroundDirty = std::exchange(m_backgroundDirty, {});
-    const RECT compositeDirty = std::exchange(m_compositeDirty, {});
-    if (!IsEmpty(backgroundDirty))
-        RefreshBackground(page, backgroundDirty);
-    if (!IsEmpty(compositeDirty))
-        RefreshComposite(page, compositeDirty);
+    const std::vector<RECT> backgroundDirty = std::exchange(m_backgroundDirty, {});
+    const std::vector<RECT> compositeDirty = std::exchange(m_compositeDirty, {});
+    for (const RECT& dirty : backgroundDirty)
+        RefreshBackground(page, dirty);
+    for (const RECT& dirty : compositeDirty)
+        RefreshComposite(page, dirty);
 
     const PaletteSelection palette{dc, GetMoxApp().GetMedia().GetHPalette()};
     palette.Realize();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/tree/part.h"
 #include "platform/win32/pinned.h"
@@ -29,6 +30,6 @@ private:
     std::unique_ptr<CMoxCanvas> m_composite;
     std::unique_ptr<CMoxCanvas> m_background;
     std::unique_ptr<CMoxCanvas> m_work;
-    RECT m_compositeDirty{};
-    RECT m_backgroundDirty{};
+    std::vector<RECT> m_compositeDirty;
+    std::vector<RECT> m_backgroundDirty;
 };

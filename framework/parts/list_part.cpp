@@ -103,10 +103,16 @@ bool CMoxListPart::SetSelection(int index, bool force) {
     const WeakRef<CMoxPart> self{this};
     if (!force && (Notify(PNF_SELCHANGING) != 0 || !self || !isChoice()))
         return false;
+    InvalidateItem(m_selection);
     m_selection = index;
-    Invalidate();
+    InvalidateItem(m_selection);
     Notify(PNF_SELCHANGED);
     return true;
+}
+
+void CMoxListPart::InvalidateItem(int index) {
+    if (IsOnScreen() && IsItemVisible(index))
+        InvalidateArea(GetAbsoluteItemRect(index));
 }
 
 void CMoxListPart::SetTopIndex(int top) {

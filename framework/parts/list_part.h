@@ -39,6 +39,7 @@ public:
     int GetPageSize() const { return m_columns * m_rows; }
 
     bool IsItemVisible(int index) const;
+    void InvalidateItem(int index);
     // Relative to the part, and in page coordinates. Both are empty for an item that is not
     // visible.
     RECT GetItemRect(int index) const;

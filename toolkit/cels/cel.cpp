@@ -10,10 +10,6 @@
 
 namespace {
 
-// Making a device context takes ten times as long as drawing a small cel, so all draw from this
-// one.
-const UniqueDC kImageDC{CreateCompatibleDC(nullptr)};
-
 void SetModeOf(CMoxCanvas* canvas, DWORD rasterOperation) {
     if (canvas)
         canvas->SetTransferMode(rasterOperation);
@@ -38,25 +34,25 @@ Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) 
 }
 
 Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
-    const Selection image{kImageDC.get(), m_image.get()};
+    const Selection image{kScratchDC.get(), m_image.get()};
     if (!image)
         return StatusNoMemory;
-    const PaletteSelection palette{kImageDC.get(), HandleOf(StagePalette())};
+    const PaletteSelection palette{kScratchDC.get(), HandleOf(StagePalette())};
     const RECT& part = source ? *source : Frame();
     const DrawingScope target{canvas};
 
     // The mask whitens the shape. The image, white all around the shape, then darkens only that.
     if (m_mask) {
-        const Selection mask{kImageDC.get(), m_mask.get()};
+        const Selection mask{kScratchDC.get(), m_mask.get()};
         if (!mask)
             return StatusNoMemory;
         SetModeOf(canvas, MERGEPAINT);
-        StretchMask(target.DC(), destination, kImageDC.get(), part, MERGEPAINT);
+        StretchMask(target.DC(), destination, kScratchDC.get(), part, MERGEPAINT);
     }
     const DWORD rasterOperation = m_mask ? SRCAND : SRCCOPY;
     SetModeOf(canvas, rasterOperation);
     SetStretchBltMode(target.DC(), COLORONCOLOR);
-    StretchRect(target.DC(), destination, kImageDC.get(), part, rasterOperation);
+    StretchRect(target.DC(), destination, kScratchDC.get(), part, rasterOperation);
     SetModeOf(canvas, SRCCOPY);
     return StatusOk;
 }

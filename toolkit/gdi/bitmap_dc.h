@@ -20,6 +20,10 @@ private:
     Selection m_selection;
 };
 
+// For brief use by code that calls nothing else meanwhile, and undoes its selections. Making a device
+// context takes ten times as long as drawing a small cel.
+inline const UniqueDC kScratchDC{CreateCompatibleDC(nullptr)};
+
 inline bool StretchRect(HDC target, const RECT& to, HDC source, const RECT& from,
                         DWORD rasterOperation) {
     return StretchBlt(target, to.left, to.top, RectWidth(to), RectHeight(to), source, from.left,

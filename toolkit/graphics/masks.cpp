@@ -32,8 +32,8 @@ bool IsInterior(const MaskBits& bits, int x, int y, int reach) {
 COLORREF GetBitmapPixel(int x, int y, HBITMAP bitmap) {
     if (!PointInRect(BitmapRect(bitmap), y, x))
         return kWhite;
-    const BitmapDC dc{bitmap};
-    return dc ? GetPixel(dc.get(), x, y) : kWhite;
+    const Selection selected{kScratchDC.get(), bitmap};
+    return selected ? GetPixel(kScratchDC.get(), x, y) : kWhite;
 }
 
 bool BitmapHitTest(int x, int y, HBITMAP bitmap) {
