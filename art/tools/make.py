@@ -23,6 +23,8 @@ CATEGORIES = {
     "keyboard": Box(0, 159, 254, 59),
     "interactive": Box(0, 216, 251, 53),
 }
+# At rest a category button ends where the list begins, so that repainting a row need not draw it.
+RESTING_WIDTH = 82
 BUTTONS = {
     "video": Box(548, 301, 41, 40),
     "titles-back": Box(292, 62, 45, 28),
@@ -82,7 +84,10 @@ def render_cels():
         add_masked(f"{name}-pressed", box, "background")
     for state in STATES:
         add_plain(f"quit-{state}", QUIT)
-        for name, box in (CATEGORIES | BUTTONS).items():
+        for name, box in CATEGORIES.items():
+            width = box.width if state == "hot" else RESTING_WIDTH
+            add_masked(f"{name}-{state}", box._replace(width=width), "background")
+        for name, box in BUTTONS.items():
             add_masked(f"{name}-{state}", box, "background")
         for name, box in ANSWERS.items():
             add_masked(f"{name}-{state}", box, "question")

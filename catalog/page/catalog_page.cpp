@@ -34,6 +34,7 @@ void CMoxCatalogPage::SelectTitle(const CMoxTitle* title) {
     // The new highlight need not wait for the title's files to be read.
     if (IsOnScreen())
         UpdateNow();
+    m_currentTitle = nullptr;
     ClearTitle();
     m_currentTitle = title;
     if (title)

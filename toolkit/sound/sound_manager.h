@@ -150,6 +150,7 @@ public:
 
     // Plays from the start; without a path, the file that is open. The number has no effect.
     virtual bool PlayMidi(const char* path, int, bool repeat);
+    bool MidiPresent() const;
     bool RestartMidi();
     virtual void ToggleMidiPause();
     virtual void CloseMidi();
@@ -214,7 +215,7 @@ private:
     bool m_handleReleased = false;
     bool m_deferredClose = false;
 
-    bool m_midiPresent = false;
+    bool m_probed = false;
     bool m_midiPaused = false;
     bool m_midiRepeat = false;
     bool m_ignoreNextNotification = false;

@@ -14,8 +14,13 @@ constexpr DWORD kNotifyStyle = ~DWORD{WS_VISIBLE};
 
 }  // namespace
 
+// Asking loads the MIDI drivers, so that waits until there is music to play.
+bool CMoxSoundManager::MidiPresent() const {
+    return m_probed && CurrentSequencer().HasOutputDevice();
+}
+
 bool CMoxSoundManager::OpenMidi(const char* path) {
-    if (!m_midiPresent)
+    if (!MidiPresent())
         return false;
     CloseMidi();
     ServeAudio();
@@ -31,7 +36,7 @@ bool CMoxSoundManager::OpenMidi(const char* path) {
 
 bool CMoxSoundManager::PlayMidi(const char* path, int, bool repeat) {
     ServeAudio();
-    if (!m_midiPresent || (path && !OpenMidi(path)) || !m_midiDevice)
+    if (!MidiPresent() || (path && !OpenMidi(path)) || !m_midiDevice)
         return false;
     if (!RestartMidi()) {
         CloseMidi();
@@ -43,7 +48,7 @@ bool CMoxSoundManager::PlayMidi(const char* path, int, bool repeat) {
 
 void CMoxSoundManager::ToggleMidiPause() {
     ServeAudio();
-    if (!m_midiPresent)
+    if (!MidiPresent())
         return;
     if (m_midiPaused) {
         ContinueMidi();

@@ -5,7 +5,6 @@
 #include "platform/audio/wave_format.h"
 #include "toolkit/gdi/wait.h"
 #include "toolkit/sound/sample_pool.h"
-#include "toolkit/sound/sequencer.h"
 #include "toolkit/sound/sound.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -28,8 +27,7 @@ void SetAudioPreferences() {
 }  // namespace
 
 bool CMoxSoundManager::Probe() {
-    if (CurrentSequencer().HasOutputDevice())
-        m_midiPresent = true;
+    m_probed = true;
     const WAVEFORMATEX format = ToWaveFormat(kProbeFormat);
     return waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
 }
