@@ -77,7 +77,7 @@ void MeasureSelect(Report& report, const fs::path& program) {
     const Trial choose = [&] {
         Sleep(kReadingMs);
         left = !left;
-        return WatchedProgram::Click(left ? kSecondRow[0] : kThirdRow[1], kPicture);
+        return WatchedProgram::Press(left ? kSecondRow[0] : kThirdRow[1], kPicture);
     };
     const Seconds time = FastestOf({choose})[0];
     report.Row("catalog.select", time / kFrameTime, 0.5,

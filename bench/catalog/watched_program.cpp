@@ -34,6 +34,16 @@ void AwaitChange(POINT point, COLORREF from) {
     }
 }
 
+// As with a hand on the mouse, the program has seen the pointer arrive before the press. Returns
+// the colour that the watched point has then.
+COLORREF Aim(POINT point, POINT watched) {
+    constexpr DWORD kAimMs = 200;
+    const POINT place = OnScreen(point);
+    SetCursorPos(place.x, place.y);
+    Sleep(kAimMs);
+    return PixelAt(watched);
+}
+
 Seconds ThreadTime(DWORD id) {
     const UniqueHandle thread{OpenThread(THREAD_QUERY_INFORMATION, FALSE, id)};
     FILETIME created{}, ended{}, kernel{}, user{};
@@ -89,17 +99,19 @@ Seconds WatchedProgram::ProcessorTime() const {
     return total;
 }
 
-Seconds WatchedProgram::Click(POINT point, POINT watched) {
-    // As with a hand on the mouse, the program has seen the pointer arrive before the press.
-    constexpr DWORD kAimMs = 200;
-    const POINT place = OnScreen(point);
-    SetCursorPos(place.x, place.y);
-    Sleep(kAimMs);
+void WatchedProgram::Click(POINT point, POINT watched) {
+    const COLORREF before = Aim(point, watched);
+    mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    AwaitChange(watched, before);
+}
 
-    const COLORREF before = PixelAt(watched);
-    return TimeOnce([&] {
+Seconds WatchedProgram::Press(POINT point, POINT watched) {
+    const COLORREF before = Aim(point, watched);
+    const Seconds time = TimeOnce([&] {
         mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         AwaitChange(watched, before);
     });
+    mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+    return time;
 }

@@ -21,7 +21,9 @@ public:
     Seconds ProcessorTime() const;
 
     // The time from the press until the pixel at `watched` has changed. Throws when it never does.
-    static Seconds Click(POINT point, POINT watched);
+    static void Click(POINT point, POINT watched);
+    // The same with the button held until then, as a finger would. Returns how long that took.
+    static Seconds Press(POINT point, POINT watched);
 
 private:
     UniqueHandle m_process;
