@@ -20,7 +20,7 @@ public:
     // Of the threads that it has now.
     Seconds ProcessorTime() const;
 
-    // The time from the press until the pixel at `watched` has changed. Throws when it never does.
+    // Clicks, and waits until the pixel at `watched` has changed. Throws when it never does.
     static void Click(POINT point, POINT watched);
     // The same with the button held until then, as a finger would. Returns how long that took.
     static Seconds Press(POINT point, POINT watched);

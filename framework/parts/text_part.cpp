@@ -6,22 +6,21 @@
 #include "framework/parts/piece_reader.h"
 #include "framework/parts/word_wrap.h"
 #include "framework/tree/text_item.h"
-#include "platform/win32/scopes.h"
+#include "toolkit/gdi/bitmap_dc.h"
 
 namespace {
 
 class TextRuler {
 public:
-    explicit TextRuler(HFONT font) : m_font(m_screen.get(), font) {}
+    explicit TextRuler(HFONT font) : m_font(kScratchDC.get(), font) {}
 
     int operator()(std::string_view text) const {
         SIZE extent{};
-        GetTextExtentPointA(m_screen.get(), text.data(), static_cast<int>(text.size()), &extent);
+        GetTextExtentPointA(kScratchDC.get(), text.data(), static_cast<int>(text.size()), &extent);
         return extent.cx;
     }
 
 private:
-    WindowDC m_screen;
     Selection m_font;
 };
 
@@ -66,8 +65,8 @@ void CMoxTextPart::BuildLines() {
     PieceReader reader;
     if (!reader.OpenSource(info.source, info.text))
         return;
-    const TextRuler ruler{GetFont()};
     for (std::string piece; reader.ReadPiece(piece);) {
+        const TextRuler ruler{GetFont()};
         for (const std::string_view line : WrapWords(piece, GetWidth(), std::cref(ruler)))
             AddItem(std::make_unique<CMoxTextItem>(&info.style, line));
     }

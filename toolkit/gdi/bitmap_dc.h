@@ -20,7 +20,7 @@ private:
     Selection m_selection;
 };
 
-// For brief use by code that calls nothing else meanwhile, and undoes its selections. Making a device
+// For brief use by code that undoes its selections. Making a device
 // context takes ten times as long as drawing a small cel.
 inline const UniqueDC kScratchDC{CreateCompatibleDC(nullptr)};
 
