@@ -24,8 +24,8 @@ struct BackdropRecord {
     bool copy = false;
 };
 
-// The bytes of the canvas that a record's backdrop would allocate, at the spec's depth; 0 for none.
-// The first takes every size from the spec. The second knows only StageSource and Area, and takes
+// The bytes of the canvas that a record's backdrop would allocate, at `spec`'s depth; 0 for none.
+// The first takes every size from `spec`. The second knows only StageSource and Area, and takes
 // an Area's size from its record.
 std::int64_t BackdropByteSize(const BackdropRecord& record, const BitmapSpec& spec);
 std::int64_t BackdropAreaByteSize(const BackdropRecord& record, const BitmapSpec& spec);
