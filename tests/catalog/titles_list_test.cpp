@@ -153,4 +153,15 @@ TEST_F(TitlesList, ASwitchOfModeSilentlyKeepsTheSelectedTitle) {
     EXPECT_EQ(PartAt(kForwardArrow), "TitlesFwd");
 }
 
+TEST_F(TitlesList, WithNothingSelectedASwitchOfModeSelectsNothingAndPreviousTakesTheFirst) {
+    Click(kForwardArrow);
+    list->SetListMode(ListMode::Text);
+    list->SetListMode(ListMode::Thumbnails);
+    EXPECT_EQ(Selected(), "none");
+
+    list->SelectPrevious();
+    EXPECT_EQ(TakeCommands(), Log{"A"});
+    EXPECT_EQ(Highlight(), (RECT{82, 70, 183, 156}));
+}
+
 }  // namespace
