@@ -4,6 +4,7 @@
 #include "toolkit/gdi/bitmap_dc.h"
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/gdi/dib_conversion.h"
+#include "toolkit/gdi/held_bitmaps.h"
 #include "toolkit/graphics/mirror.h"
 #include "toolkit/graphics/offscreen_canvas.h"
 #include "toolkit/graphics/palette.h"
@@ -24,6 +25,10 @@ CMoxCel::CMoxCel(UniqueBitmap image, UniqueBitmap mask, CelStage* stage)
     SetImageSize(RectSize(BitmapRect(m_image.get())));
 }
 
+CMoxCel::~CMoxCel() {
+    ReleaseImage();
+}
+
 Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) {
     if (!stage || !CanLoadOn(*stage))
         return StatusUnsupported;
@@ -34,10 +39,10 @@ Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) 
 }
 
 Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
-    const Selection image{kScratchDC.get(), m_image.get()};
+    const HDC image = gHeldBitmaps.Hold(m_image.get());
     if (!image)
         return StatusNoMemory;
-    const PaletteSelection palette{kScratchDC.get(), HandleOf(StagePalette())};
+    const PaletteSelection palette{image, HandleOf(StagePalette())};
     const RECT& part = source ? *source : Frame();
     const DrawingScope target{canvas};
 
@@ -52,7 +57,7 @@ Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* ca
     const DWORD rasterOperation = m_mask ? SRCAND : SRCCOPY;
     SetModeOf(canvas, rasterOperation);
     SetStretchBltMode(target.DC(), COLORONCOLOR);
-    StretchRect(target.DC(), destination, kScratchDC.get(), part, rasterOperation);
+    StretchRect(target.DC(), destination, image, part, rasterOperation);
     SetModeOf(canvas, SRCCOPY);
     return StatusOk;
 }
@@ -69,6 +74,11 @@ Status CMoxCel::Flip(FlipAxes axes, HDC first, HDC second) {
     }
     RecordFlip(axes);
     return StatusOk;
+}
+
+HBITMAP CMoxCel::GetImageBitmap() const {
+    ReleaseImage();
+    return m_image.get();
 }
 
 std::unique_ptr<CMoxCanvas> CMoxCel::MakeCanvas() {
@@ -88,6 +98,7 @@ Status CMoxCel::LoadImageOfType(int resourceType) {
 }
 
 Status CMoxCel::LoadImage(ByteView packedDib) {
+    ReleaseImage();
     m_image = DibToDdb(packedDib, HandleOf(StagePalette()));
     if (!m_image)
         return StatusNoMemory;
@@ -98,6 +109,7 @@ Status CMoxCel::LoadImage(ByteView packedDib) {
 }
 
 Status CMoxCel::MirrorImage(HDC first, HDC second) {
+    ReleaseImage();
     if (first && second)
         return MirrorDdb(m_image, first, second, false);
     const UniqueDC source{CreateCompatibleDC(nullptr)};
@@ -105,6 +117,10 @@ Status CMoxCel::MirrorImage(HDC first, HDC second) {
     const PaletteSelection sourcePalette{source.get(), HandleOf(StagePalette())};
     const PaletteSelection targetPalette{target.get(), HandleOf(StagePalette())};
     return MirrorDdb(m_image, source.get(), target.get(), false);
+}
+
+void CMoxCel::ReleaseImage() const {
+    gHeldBitmaps.Release(m_image.get());
 }
 
 Status CMoxCel::MirrorMask() {

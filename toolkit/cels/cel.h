@@ -10,6 +10,7 @@ public:
 
     // The mask may be null.
     CMoxCel(UniqueBitmap image, UniqueBitmap mask, CelStage* stage);
+    ~CMoxCel() override;
 
     // Loads the descriptor with that id, and the image and mask that it names, from the current
     // resource module. The descriptor's registration point holds over the given one, and no kind of
@@ -20,7 +21,8 @@ public:
     Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
     std::unique_ptr<CMoxCanvas> MakeCanvas() override;
 
-    virtual HBITMAP GetImageBitmap() const { return m_image.get(); }
+    // Selected in no device context, so that it can be selected elsewhere or read.
+    virtual HBITMAP GetImageBitmap() const;
 
 protected:
     // Finds the packed DIB that the descriptor names and passes it to LoadImage.
@@ -34,7 +36,9 @@ protected:
 private:
     Status MirrorImage(HDC first, HDC second);
     Status MirrorMask();
+    void ReleaseImage() const;
 
+    // It stays selected between draws, and is let go of before anything else uses it.
     UniqueBitmap m_image;
 };
 

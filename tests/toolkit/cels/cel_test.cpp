@@ -189,6 +189,22 @@ TEST_F(Cel, CannotBeDrawnWhileACanvasHoldsItsImageOrMask) {
     }
 }
 
+// Between draws the image stays selected, which nothing else may notice. The fixture also finds out
+// whether a cel that is deleted so leaves a bitmap or a device context behind.
+TEST_F(Cel, LetsGoOfItsImageForAnythingElseThatUsesIt) {
+    const auto cel = Loaded<CMoxCel>(masked);
+    const Picture drawn = Drawn(*cel);
+    {
+        const UniqueDC elsewhere{CreateCompatibleDC(nullptr)};
+        EXPECT_TRUE(Selection(elsewhere.get(), cel->GetImageBitmap()));
+    }
+    EXPECT_EQ(Drawn(*cel), drawn);
+    EXPECT_NE(cel->MakeCanvas(), nullptr);
+    EXPECT_EQ(Drawn(*cel), drawn);
+    ASSERT_EQ(cel->Flip(FlipAxes::Horizontal), StatusOk);
+    EXPECT_EQ(Drawn(*cel), (Picture{"BWRB", "BYGB"}));
+}
+
 TEST_F(Cel, ItsCanvasesDrawOnItsOwnPixels) {
     const auto cel = Loaded<CMoxCel>(masked);
     Paint(*cel->MakeCanvas(), {"WGR"});
