@@ -21,9 +21,10 @@ void AddRunValue() {
     if (RegCreateKeyA(HKEY_LOCAL_MACHINE, kRunKey, &opened) != ERROR_SUCCESS)
         return;
     const UniqueKey key{opened};
-    const std::string path = GetExePathWithoutExtension() + ".exe";
-    RegSetValueExA(key.get(), kRunValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()),
-                   static_cast<DWORD>(path.size() + 1));
+    // Windows reads the value as a command line, where a path with spaces must be quoted.
+    const std::string command = '"' + GetExePathWithoutExtension() + ".exe\"";
+    RegSetValueExA(key.get(), kRunValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()),
+                   static_cast<DWORD>(command.size() + 1));
 }
 
 void RemoveRunValue() {

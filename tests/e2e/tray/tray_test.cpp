@@ -91,6 +91,8 @@ protected:
 
     const TempFolder m_folder;
     const std::string m_path = m_folder.Copy(BuildPath("tray/VZ.exe"), "VZ.exe");
+    // What Windows runs when it starts.
+    const std::string m_command = '"' + m_path + '"';
     const RegistryKey m_run{R"(SOFTWARE\Microsoft\Windows\CurrentVersion\Run)"};
     std::optional<Program> m_program;
 };
@@ -167,7 +169,7 @@ TEST_F(Tray, TheAutoStartSwitchHoldsAcrossARestart) {
         SCOPED_TRACE(on);
         ASSERT_NO_FATAL_FAILURE(Start());
         EXPECT_EQ(Flag(), on ? "1" : "0");
-        EXPECT_EQ(m_run.Read(kName), on ? std::optional{m_path} : std::nullopt);
+        EXPECT_EQ(m_run.Read(kName), on ? std::optional{m_command} : std::nullopt);
         HWND menu = OpenMenu();
         EXPECT_EQ(AutoStartIsChecked(menu), on);
 
@@ -175,7 +177,7 @@ TEST_F(Tray, TheAutoStartSwitchHoldsAcrossARestart) {
         menu = OpenMenu();
         EXPECT_EQ(AutoStartIsChecked(menu), !on);
         EXPECT_EQ(Flag(), on ? "0" : "1");
-        EXPECT_EQ(m_run.Read(kName), on ? std::nullopt : std::optional{m_path});
+        EXPECT_EQ(m_run.Read(kName), on ? std::nullopt : std::optional{m_command});
         Choose(menu, Item::Stop);
         ASSERT_TRUE(m_program->WaitForExit());
     }
@@ -192,7 +194,7 @@ TEST_F(Tray, EveryStartMakesTheRunValueAgreeWithTheFlag) {
     WriteFlag("7");
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(Flag(), "7");
-    EXPECT_EQ(m_run.Read(kName), m_path);
+    EXPECT_EQ(m_run.Read(kName), m_command);
     Choose(OpenMenu(), Item::AutoStart);
     Stop();
     EXPECT_EQ(Flag(), "0");
