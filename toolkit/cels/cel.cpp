@@ -39,7 +39,7 @@ Status CMoxCel::Load(int descriptorId, Point, const DrawMode&, CelStage* stage) 
 }
 
 Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* canvas) {
-    const HDC image = gHeldBitmaps.Hold(m_image.get());
+    const HDC image = GetHeldBitmaps().Hold(m_image.get());
     if (!image)
         return StatusNoMemory;
     const PaletteSelection palette{image, HandleOf(StagePalette())};
@@ -120,7 +120,7 @@ Status CMoxCel::MirrorImage(HDC first, HDC second) {
 }
 
 void CMoxCel::ReleaseImage() const {
-    gHeldBitmaps.Release(m_image.get());
+    GetHeldBitmaps().Release(m_image.get());
 }
 
 Status CMoxCel::MirrorMask() {

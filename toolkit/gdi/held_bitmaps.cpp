@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
+namespace {
+
+HeldBitmaps SharedHeldBitmaps{64};
+
+}  // namespace
+
+HeldBitmaps& GetHeldBitmaps() {
+    return SharedHeldBitmaps;
+}
+
 HDC HeldBitmaps::Hold(HBITMAP bitmap) {
     if (!bitmap || m_slots.empty())
         return nullptr;
-    // A free slot has never been used, or not since it was let go, and so comes first.
-    Slot* slot = &*std::ranges::min_element(m_slots, {}, &Slot::lastUse);
-    if (const auto held = std::ranges::find(m_slots, bitmap, &Slot::bitmap); held != m_slots.end())
-        slot = &*held;
-    else
+    auto slot = std::ranges::find(m_slots, bitmap, &Slot::bitmap);
+    if (slot == m_slots.end()) {
+        // A free slot was last used at 0, so it is taken before any bitmap is let go.
+        slot = std::ranges::min_element(m_slots, {}, &Slot::lastUse);
         Release(slot->bitmap);
-
-    if (!slot->dc) {
         if (!slot->dc.emplace(bitmap)) {
             slot->dc.reset();
             return nullptr;

@@ -35,4 +35,4 @@ private:
 };
 
 // The program's one pool, with room for the pictures of a page.
-inline HeldBitmaps gHeldBitmaps{64};
+HeldBitmaps& GetHeldBitmaps();
