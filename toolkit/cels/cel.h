@@ -21,7 +21,8 @@ public:
     Status Flip(FlipAxes axes, HDC first = nullptr, HDC second = nullptr) override;
     std::unique_ptr<CMoxCanvas> MakeCanvas() override;
 
-    // Selected in no device context, so that it can be selected elsewhere or read.
+    // Selected in no device context until the cel is drawn again, so that it can be selected
+    // elsewhere or read.
     virtual HBITMAP GetImageBitmap() const;
 
 protected:

@@ -17,13 +17,13 @@ HDC HeldBitmaps::Hold(HBITMAP bitmap) {
         return nullptr;
     auto slot = std::ranges::find(m_slots, bitmap, &Slot::bitmap);
     if (slot == m_slots.end()) {
+        auto dc = std::make_unique<BitmapDC>(bitmap);
+        if (!*dc)
+            return nullptr;
         // A free slot was last used at 0, so it is taken before any bitmap is let go.
         slot = std::ranges::min_element(m_slots, {}, &Slot::lastUse);
         Release(slot->bitmap);
-        if (!slot->dc.emplace(bitmap)) {
-            slot->dc.reset();
-            return nullptr;
-        }
+        slot->dc = std::move(dc);
         slot->bitmap = bitmap;
     }
     slot->lastUse = ++m_uses;
@@ -41,5 +41,5 @@ void HeldBitmaps::Release(HBITMAP bitmap) {
 }
 
 std::size_t HeldBitmaps::GetCount() const {
-    return std::ranges::count_if(m_slots, [](const Slot& slot) { return slot.dc.has_value(); });
+    return std::ranges::count_if(m_slots, [](const Slot& slot) { return slot.dc != nullptr; });
 }

@@ -4,18 +4,17 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "toolkit/gdi/bitmap_dc.h"
 
 class HeldBitmaps : Pinned {
 public:
-    // All the memory that it needs is taken here.
     explicit HeldBitmaps(std::size_t capacity) : m_slots(capacity) {}
 
     // A device context that has the bitmap selected, or null when it cannot be selected. Holding a
-    // bitmap may let go of the one used longest ago.
+    // new bitmap lets go of the one used longest ago when all the slots are taken.
     HDC Hold(HBITMAP bitmap);
 
     // Does nothing for a bitmap that is not held.
@@ -27,7 +26,7 @@ private:
     struct Slot {
         HBITMAP bitmap = nullptr;
         std::uint64_t lastUse = 0;
-        std::optional<BitmapDC> dc;
+        std::unique_ptr<BitmapDC> dc;
     };
 
     std::vector<Slot> m_slots;

@@ -201,6 +201,8 @@ TEST_F(Cel, LetsGoOfItsImageForAnythingElseThatUsesIt) {
     EXPECT_EQ(Drawn(*cel), drawn);
     EXPECT_NE(cel->MakeCanvas(), nullptr);
     EXPECT_EQ(Drawn(*cel), drawn);
+    ASSERT_EQ(Load(*cel), StatusOk);
+    EXPECT_EQ(Drawn(*cel), drawn);
     ASSERT_EQ(cel->Flip(FlipAxes::Horizontal), StatusOk);
     EXPECT_EQ(Drawn(*cel), (Picture{"BWRB", "BYGB"}));
 }

@@ -46,11 +46,16 @@ TEST_F(HeldBitmapsTest, LetGoOfTheBitmapUsedLongestAgoWhenFull) {
     EXPECT_FALSE(IsFree(red.get()) || IsFree(blue.get()));
 }
 
-TEST_F(HeldBitmapsTest, CannotHoldABitmapThatIsSelectedElsewhere) {
-    const UniqueDC elsewhere{CreateCompatibleDC(nullptr)};
-    const Selection selected{elsewhere.get(), red.get()};
-    EXPECT_EQ(pool.Hold(red.get()), nullptr);
+TEST_F(HeldBitmapsTest, CannotHoldABitmapThatIsSelectedElsewhereAndKeepTheOthers) {
+    ASSERT_NE(pool.Hold(green.get()), nullptr);
+    ASSERT_NE(pool.Hold(blue.get()), nullptr);
+    {
+        const UniqueDC elsewhere{CreateCompatibleDC(nullptr)};
+        const Selection selected{elsewhere.get(), red.get()};
+        EXPECT_EQ(pool.Hold(red.get()), nullptr);
+    }
     EXPECT_EQ(pool.Hold(nullptr), nullptr);
-    EXPECT_EQ(pool.GetCount(), 0U);
-    EXPECT_EQ(HeldBitmaps{0}.Hold(green.get()), nullptr);
+    EXPECT_FALSE(IsFree(green.get()) || IsFree(blue.get()));
+    EXPECT_EQ(pool.GetCount(), 2U);
+    EXPECT_EQ(HeldBitmaps{0}.Hold(red.get()), nullptr);
 }
