@@ -31,13 +31,12 @@ HDC HeldBitmaps::Hold(HBITMAP bitmap) {
 }
 
 void HeldBitmaps::Release(HBITMAP bitmap) {
-    for (Slot& slot : m_slots) {
-        if (bitmap && slot.bitmap == bitmap) {
-            slot.dc.reset();
-            slot.bitmap = nullptr;
-            slot.lastUse = 0;
-        }
-    }
+    const auto slot = std::ranges::find(m_slots, bitmap, &Slot::bitmap);
+    if (!bitmap || slot == m_slots.end())
+        return;
+    slot->dc.reset();
+    slot->bitmap = nullptr;
+    slot->lastUse = 0;
 }
 
 std::size_t HeldBitmaps::GetCount() const {
