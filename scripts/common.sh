@@ -28,6 +28,14 @@ build() {
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
 
+# What a prefix is made by: Wine's version, and whether its 32-bit half is there, since a prefix made
+# without that half never runs a 32-bit program.
+wine_build() {
+    wine --version 2>/dev/null
+    [[ $(dpkg-query -W -f='${db:Status-Status}' wine32:i386 2>/dev/null) != installed ]] ||
+        echo "with its 32-bit half"
+}
+
 # new_prefix FOLDER
 # Making a Wine prefix is slow, so one is made once and the others share its program files.
 new_prefix() {
@@ -35,11 +43,11 @@ new_prefix() {
     mkdir -p "$root/build/wine"
     (
         flock 9
-        [[ $(cat "$template/version" 2>/dev/null) == "$(wine --version 2>/dev/null)" ]] && exit
+        [[ $(cat "$template/version" 2>/dev/null) == "$(wine_build)" ]] && exit
         rm -rf "$template"
         env -u DISPLAY WINEPREFIX="$template" wineboot --init >/dev/null 2>&1 9>&-
         env WINEPREFIX="$template" wineserver --wait
-        wine --version 2>/dev/null >"$template/version"
+        wine_build >"$template/version"
     ) 9>"$template.lock"
 
     cp -al "$template" "$1"

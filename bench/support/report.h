@@ -1,4 +1,5 @@
-// Prints a benchmark's rows, and remembers whether all of them met their targets.
+// Prints a benchmark's rows, each with the width of the build that measured it, and remembers
+// whether all of them met their targets.
 #pragma once
 
 #include <string>

@@ -1,5 +1,8 @@
 #include "device/device_library.h"
 
+#include <cstdint>
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "tests/support/device/keyboard_library.h"
@@ -13,8 +16,11 @@ using testing::IsEmpty;
 using enum DeviceGroupState;
 using enum KeyboardLibrary::Variant;
 
-// Too wide for 32 bits.
-const HWND kWindow = reinterpret_cast<HWND>(5'000'000'000);
+// A handle that uses the top bit of a 32-bit one, or bits beyond it where handles are wider.
+constexpr bool kWide = sizeof(HWND) > 4;
+const HWND kWindow =
+    reinterpret_cast<HWND>(static_cast<std::uintptr_t>(kWide ? 5'000'000'000 : 3'000'000'000));
+const std::string kWindowText = kWide ? "5000000000" : "3000000000";
 
 class DeviceLibrary : public testing::Test {
 protected:
@@ -24,7 +30,7 @@ protected:
     void OpenCompleteVantrel() {
         m_library.Install(Complete);
         ASSERT_EQ(m_device.OpenVantrel(kWindow, 7), Opened);
-        ASSERT_THAT(m_library.NewCalls(), ElementsAre("load", "VantrelOpen 5000000000 7"));
+        ASSERT_THAT(m_library.NewCalls(), ElementsAre("load", "VantrelOpen " + kWindowText + " 7"));
     }
 
     VantrelState State() const {
@@ -68,9 +74,9 @@ TEST_F(DeviceLibrary, TheTouchPadGroupBindsItsOwnEntryPointsAndClosesOnce) {
     }
     EXPECT_THAT(
         m_library.NewCalls(),
-        ElementsAre("load", "PelmoOpen 5000000000 7 0", "PelmoOpen 0 8 0", "SetMousePad 1 2",
-                    "GetMousePad 3 4", "RegainControl", "DisableDangerousKeys", "VZ2_KickMe",
-                    "FlushEvents", "VantrelClose", "unload"));
+        ElementsAre("load", "PelmoOpen " + kWindowText + " 7 0", "PelmoOpen 0 8 0",
+                    "SetMousePad 1 2", "GetMousePad 3 4", "RegainControl", "DisableDangerousKeys",
+                    "VZ2_KickMe", "FlushEvents", "VantrelClose", "unload"));
 }
 
 TEST_F(DeviceLibrary, ARefusedGroupIsNotOpenedAgainUntilClosed) {
@@ -138,10 +144,11 @@ TEST_F(DeviceLibrary, SendsAndRecordsTheJoystickSettings) {
     m_device.JoyToMouseOff();
     EXPECT_FALSE(m_device.IsJoyToMouseOn());
     EXPECT_EQ(m_device.GetClientBounds(), RECT{});
-    EXPECT_THAT(m_library.NewCalls(),
-                ElementsAre("SetClientCoordsAndHWND 5 6 5000000000", "J2M_SetPixelsPerSecond 90",
-                            "J2M_SetClientBounds 1,2,3,4", "J2M_SetJoystickMouseTimer 20",
-                            "JoyToMouse 30 80 null", "JoyToMouseOff"));
+    EXPECT_THAT(
+        m_library.NewCalls(),
+        ElementsAre("SetClientCoordsAndHWND 5 6 " + kWindowText, "J2M_SetPixelsPerSecond 90",
+                    "J2M_SetClientBounds 1,2,3,4", "J2M_SetJoystickMouseTimer 20",
+                    "JoyToMouse 30 80 null", "JoyToMouseOff"));
 }
 
 TEST_F(DeviceLibrary, SendsASavedStateAgain) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/window/cmd_target.h"
 #include "tests/platform/window/fixture.h"
 
@@ -112,7 +114,9 @@ TEST(MessageMaps, GiveWindowMessagesTheTypesThatTheirHandlersAskFor) {
     ASSERT_TRUE(CreatePopup(window, {0, 0, 123, 50}));
     HWND handle = window.Handle();
     EXPECT_THAT(window.log, ElementsAre("width 123"));
-    EXPECT_EQ(SendMessageA(handle, WM_APP, 5'000'000'000, -1), 4'999'999'999);
+    // A value that needs every bit of a signed message result but its sign, on either width.
+    constexpr LRESULT kWidest = std::numeric_limits<LRESULT>::max();
+    EXPECT_EQ(SendMessageA(handle, WM_APP, kWidest, -1), kWidest - 1);
     EXPECT_EQ(SendMessageA(handle, WM_APP + 1, reinterpret_cast<WPARAM>(handle), 0), 1);
 
     const auto colour = [&] {

@@ -1,5 +1,6 @@
 // A keyboard library that drives nothing, and writes each call as a line of VZ32.LOG beside itself.
 // With REFUSING it refuses both opens; with LACKING it lacks one entry point of each kind.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,7 +24,7 @@ std::string Describe(LPARAM number) {
 }
 
 std::string Describe(HWND window) {
-    return Describe(reinterpret_cast<LPARAM>(window));
+    return std::to_string(reinterpret_cast<std::uintptr_t>(window));
 }
 
 std::string Describe(const RECT* rect) {
