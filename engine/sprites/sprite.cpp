@@ -189,7 +189,7 @@ void CMoxSprite::SetFrame(int index) {
 }
 
 bool CMoxSprite::NextFrame() {
-    const int frame = std::clamp(FrameAfter(m_current.frame), m_rangeFirst, m_rangeLast);
+    const int frame = FrameAfter(m_current.frame);
     const bool complete = EndsLoop(frame) && ++m_loopCount == m_loopLimit;
     if (complete)
         m_loopCount = 0;
@@ -297,7 +297,9 @@ void CMoxSprite::ShowFrame(int frame) {
         SetCel(m_celList->GetCel(frame));
 }
 
-// Turns a ping-pong run round at either end.
+// One frame on in the direction of play, and round to the other end of the range past either end,
+// so that a frame outside the range may take some steps to reach it. A ping-pong run turns round
+// at either end, and in a range of one frame it turns onto that frame.
 int CMoxSprite::FrameAfter(int frame) {
     const bool atLast = frame >= m_rangeLast;
     const bool atFirst = frame <= m_rangeFirst;
@@ -309,7 +311,8 @@ int CMoxSprite::FrameAfter(int frame) {
     if (!(m_pingPongForward ? atLast : atFirst))
         return m_pingPongForward ? frame + 1 : frame - 1;
     m_pingPongForward = !m_pingPongForward;
-    return m_pingPongForward ? m_rangeFirst + 1 : m_rangeLast - 1;
+    return m_pingPongForward ? std::min(m_rangeFirst + 1, m_rangeLast)
+                             : std::max(m_rangeLast - 1, m_rangeFirst);
 }
 
 bool CMoxSprite::EndsLoop(int frame) const {

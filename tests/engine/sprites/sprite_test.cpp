@@ -90,9 +90,12 @@ TEST_F(Sprite, StepsThroughItsRangeAndCountsLoops) {
         {PingPong, 5, 5, 2, 5, "55!55!55!55!"},
         {PlayMode{3}, 0, 2, 1, 0, "12!012!012!"},
 
-        // From outside the range.
-        {Forward, 3, 4, 1, 0, "34!34!34!34!"},
-        {Backward, 0, 1, 1, 5, "10!10!10!10!"},
+        // From outside the range: towards it a step at a time, or round to its far end.
+        {Forward, 3, 4, 1, 0, "1234!34!34!"},
+        {Forward, 1, 2, 1, 5, "12!12!12!12!"},
+        {Backward, 0, 1, 1, 5, "43210!10!1"},
+        {Backward, 3, 4, 1, 1, "43!43!43!43!"},
+        {PingPong, 3, 4, 1, 0, "12343!43!4"},
 
         // Ranges that are put right.
         {Forward, 3, 1, 0, 3, "3!3!3!3!3!3!3!3!"},
@@ -121,7 +124,8 @@ TEST_F(Sprite, StartsOverOnTheWholeListWhenInitialisedAgain) {
     AddCelList(resources, 2, NumberedCels(3));
     const auto sprite = SpriteOf(NumberedCels(6));
     sprite->SetFrameRange(4, 5, 3);
-    EXPECT_EQ(Play(*sprite, 2), "45");
+    sprite->SetFrame(4);
+    EXPECT_EQ(Play(*sprite, 2), "54");
 
     const auto shorter = stage.CreateCelListById(2);
     const SpriteInit init;
