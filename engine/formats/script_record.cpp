@@ -50,7 +50,7 @@ bool ReadAction(ByteReader& reader, Action& action) {
 bool ReadSituation(ByteReader& reader, Situation& situation) {
     ByteReader block = TakeBlock(reader);
     block.Skip(6);
-    return ReadCountedList(block, situation.rules, ReadRule) && !situation.rules.empty() &&
+    return ReadCountedList(block, situation.rules, ReadRule) &&
            ReadCountedList(block, situation.entryActions, ReadAction) &&
            ReadCountedList(block, situation.tickActions, ReadAction) &&
            ReadCountedList(block, situation.exitActions, ReadAction);

@@ -106,7 +106,7 @@ struct Action {
 };
 
 struct Situation {
-    std::vector<Rule> rules{};  // at least one
+    std::vector<Rule> rules{};  // may be none, and then no rule moves on from it
     std::vector<Action> entryActions{};
     std::vector<Action> tickActions{};
     std::vector<Action> exitActions{};

@@ -50,7 +50,6 @@ TEST(CastRecords, AScriptWhoseLengthsOrCountsDoNotFitIsRefused) {
         {kBehaviour + 10, 2},
         {kSituation, -2},
         {kSituation, 60},
-        {kSituation + 8, 0},
         {kRule, 30},
         {kRule + 30, 2},
         {kActions, 1},

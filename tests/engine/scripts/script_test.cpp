@@ -53,6 +53,13 @@ TEST_F(Script, RunsEntryTickAndExitActionsAroundItsRules) {
     EXPECT_EQ(Heard(), "12234571");
 }
 
+TEST_F(Script, ASituationWithoutRulesRunsItsActionsAndStays) {
+    CMoxActor& actor = PlayAlone({.script = {{{}, {Sound(1)}, {Sound(2)}}, Doing({Sound(3)})}});
+    Tick(3);
+    EXPECT_EQ(Heard(), "1222");
+    EXPECT_EQ(actor.GetState(), 1);
+}
+
 TEST_F(Script, AnActorsRulesAreMetOnTheRightTick) {
     using enum ActorRule;
     const auto nearEdge = [](Edge edge, int distance, bool percent = false) {

@@ -106,7 +106,7 @@ Rule Nonsense::MakeRule() {
 }
 
 Situation Nonsense::MakeSituation() {
-    return {Several(1, 4, &Nonsense::MakeRule), Several(0, 5, &Nonsense::MakeAction),
+    return {Several(0, 4, &Nonsense::MakeRule), Several(0, 5, &Nonsense::MakeAction),
             Several(0, 5, &Nonsense::MakeAction), Several(0, 2, &Nonsense::MakeAction)};
 }
 

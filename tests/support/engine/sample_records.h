@@ -57,5 +57,6 @@ inline ScriptRecord SampleScript() {
     const Action action{-2, CommandCode::Counter, 100'000, -200'000, ResultTest::WhileLess, 300'000,
                         8};
     const Situation busy{{weighted, ranged}, {action}, {action, Do(CommandCode::Show)}, {action}};
-    return {{busy, {{Never()}}}, {}, {busy}};
+    const Situation ruleless{{}, {}, {action}};
+    return {{busy, {{Never()}}, ruleless}, {}, {busy}};
 }
