@@ -57,7 +57,7 @@ enum class CommandCode : std::int16_t {
     PlaySound = 202,     // module and id in p0, channel and flags in p1
     UpdateDepth = 203,   // the layer plus 100, or 0, in the high half of p0; object
     SetLeaveWhenOffStage = 204,
-    SendActorEvent = 205,  // object; goes to the owner as ActorEvent
+    SendActorEvent = 205,  // object; goes to the owner as ActorEvent, with p0 as it is
     ActorRequest = 206,    // goes to the owner with the actor as its object
     Beep = 208,
     SequenceMoved = 209,

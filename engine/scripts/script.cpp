@@ -115,7 +115,6 @@ Status CMoxScript::RunActions(const std::vector<Action> Situation::*list) {
 bool CMoxScript::HasNumberForPointer(CommandCode code, const CommandBlock& block) {
     switch (code) {
     case CommandCode::SetRect:
-    case CommandCode::SendActorEvent:
         return block.p0 != 0;
     case CommandCode::UpdateDepth:
     case CommandCode::TakeDepthOf:

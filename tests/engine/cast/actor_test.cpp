@@ -163,25 +163,31 @@ TEST_F(ActorTest, ChangesItsPlaceInTheLayersByCommand) {
 }
 
 TEST_F(ActorTest, NamesItselfInWhatItSendsToItsOwner) {
+    using Sent = std::tuple<CommandCode, std::int32_t, CMoxCastMember*>;
     struct Owner : CMoxHandler {
         Status HandleCommand(CommandCode code, CommandBlock& block) override {
-            got.emplace_back(code, block.object);
+            got.emplace_back(code, block.p0, block.object);
             return StatusDuplicate;
         }
-        std::vector<std::pair<CommandCode, CMoxCastMember*>> got;
+        std::vector<Sent> got;
     } owner;
     AddActor(resources, 1, {});
     LoadResources();
     const auto actor = stage.CreateObject(ActorAt(1));
     actor->SetOwner(&owner);
 
-    for (const CommandCode code : {SendActorEvent, ActorRequest, ActorReport}) {
-        CommandBlock block;
+    for (const auto& [code, p0] : {std::pair{SendActorEvent, 0},
+                                   {SendActorEvent, 0x400000},
+                                   {ActorRequest, 7},
+                                   {ActorReport, 0}}) {
+        CommandBlock block{.p0 = p0};
         EXPECT_EQ(actor->HandleCommand(code, block), StatusDuplicate);
     }
     CMoxCastMember* self = actor.get();
-    EXPECT_EQ(owner.got,
-              (decltype(owner.got){{ActorEvent, self}, {ActorRequest, self}, {ActorReport, self}}));
+    EXPECT_EQ(owner.got, (std::vector<Sent>{{ActorEvent, 0, self},
+                                            {ActorEvent, 0x400000, self},
+                                            {ActorRequest, 7, self},
+                                            {ActorReport, 0, self}}));
 }
 
 TEST_F(ActorTest, KeepsACounter) {

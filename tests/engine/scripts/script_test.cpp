@@ -265,13 +265,17 @@ TEST_F(Script, MovesFollowTheActorsFacingAndItsReferences) {
 TEST_F(Script, ANumberInPlaceOfAnObjectOrRectangleFailsTheList) {
     constexpr int kAddress = 0x400000;
     const Action actions[] = {
-        Do(UpdateDepth, 0, kAddress),        Do(SendActorEvent, kAddress),
-        Do(TestContact, 1, kAddress),        Tell(CMoxHandler::kToOwner, Relayer, 0, kAddress),
-        Do(ActorReport, 0, kAddress),        Do(TakeDepthOf, PackHalves(-3, 0), kAddress),
+        Do(UpdateDepth, 0, kAddress),
+        Do(TestContact, 1, kAddress),
+        Tell(CMoxHandler::kToOwner, Relayer, 0, kAddress),
+        Do(ActorReport, 0, kAddress),
+        Do(TakeDepthOf, PackHalves(-3, 0), kAddress),
         Do(Approach, 0, PackHalves(64, -3)),
     };
-    Behaviour script{
-        Doing({Do(TakeDepthOf, 0, kAddress), Do(ActorRequest, 0, kAddress), Sound(1)})};
+
+    // The actor travels beside the event's number, so any number will do.
+    Behaviour script{Doing({Do(TakeDepthOf, 0, kAddress), Do(ActorRequest, 0, kAddress),
+                            Do(SendActorEvent, kAddress), Sound(1)})};
     for (const Action& action : actions)
         script.push_back(Doing({action, Sound(2)}));
     resources.Add(kResDirectorScript, 1, Encode(ScriptRecord{{Doing({Do(SetRect, kAddress)})}}));
