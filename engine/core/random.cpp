@@ -17,9 +17,7 @@ int RandomInRange(int a, int b) {
     const std::int64_t span = std::max(a, b) - lowest;
     const float scale = static_cast<float>(span + 1) / kLargestDraw;
     const auto scaled = static_cast<std::int64_t>(static_cast<float>(std::rand()) * scale);
-
-    // The largest draw alone scales to one past the range.
-    return static_cast<int>(lowest + static_cast<std::int16_t>(std::min(scaled, span)));
+    return static_cast<int>(lowest + static_cast<std::int16_t>(scaled));
 }
 
 std::uint16_t RandomInRange16(std::uint16_t a, std::uint16_t b) {

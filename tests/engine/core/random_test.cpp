@@ -5,25 +5,30 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/engine/seeded_draw.h"
+
 namespace {
 
-unsigned SeedThatDraws(int draw) {
-    unsigned seed = 0;
-    for (std::srand(seed); std::rand() != draw;)
-        std::srand(++seed);
-    return seed;
-}
-
-TEST(Random, ScalesTheDrawAndNeverPassesTheUpperBound) {
+// Only the largest draw passes the upper bound, by one, and the distance from the lower bound
+// wraps at 16 bits.
+TEST(Random, ScalesTheDrawAndGoesOnePastTheRangeForTheLargest) {
     const struct {
         int draw, a, b, expected;
     } cases[] = {
-        {0, 5, 1, 1},           {8191, 0, 3, 0},          {8192, 0, 3, 1},
-        {32766, 0, 3, 3},       {32767, 0, 3, 3},         {32767, 7, 7, 7},
-        {16384, -10, -19, -14}, {32767, 0, 32767, 32767}, {32767, INT_MAX, INT_MIN, INT_MAX},
+        {0, 5, 1, 1},
+        {8191, 0, 3, 0},
+        {8192, 0, 3, 1},
+        {32766, 0, 3, 3},
+        {32767, 0, 3, 4},
+        {32766, 7, 7, 7},
+        {32767, 7, 7, 8},
+        {16384, -10, -19, -14},
+        {32766, 0, 32767, 32767},
+        {32767, 0, 32767, -32768},
+        {32767, INT_MAX, INT_MIN, INT_MIN},
     };
     for (const auto& [draw, a, b, expected] : cases) {
-        std::srand(SeedThatDraws(draw));
+        SeedForDraw(draw);
         EXPECT_EQ(RandomInRange(a, b), expected) << draw << " between " << a << " and " << b;
     }
 }
@@ -35,7 +40,7 @@ TEST(Random, The16BitDrawCoversTheUpperHalfOfItsRange) {
         seen.insert(RandomInRange16(19, 10));
     EXPECT_EQ(seen, (std::set{15, 16, 17, 18, 19}));
 
-    std::srand(SeedThatDraws(32767));
+    SeedForDraw(32767);
     EXPECT_EQ(RandomInRange16(0, 65535), 65534);
 }
 

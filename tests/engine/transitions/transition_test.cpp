@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/transitions/wipe_transition.h"
+#include "tests/support/engine/seeded_draw.h"
 #include "tests/support/engine/stage_fixture.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -205,6 +206,14 @@ TEST_F(Wipe, EndsWhateverItsStepAndDirection) {
             EXPECT_EQ(wipe.WipeStep(*target), taken == steps) << step;
         EXPECT_EQ(PictureOf(*target), kDone) << step;
     }
+}
+
+// The draw of a direction can go one past the last, and then the wipe has no edge to grow from.
+TEST_F(Wipe, ARandomDirectionPastTheLastRevealsAllAtOnce) {
+    SeedForDraw(32767);
+    Start(1, WipeDirection::Random);
+    EXPECT_TRUE(wipe.WipeStep(*target));
+    EXPECT_EQ(PictureOf(*target), kDone);
 }
 
 TEST_F(Wipe, KeepsItsPaceAndLeavesDrawingToItsOwnerWhenAdvanced) {
