@@ -30,6 +30,12 @@ bool CmfxMCIDevice::Close(DWORD flags) {
     return !HasError();
 }
 
+bool CmfxMCIDevice::RefuseOpen(MCIERROR error) {
+    Close();
+    m_error = error;
+    return false;
+}
+
 bool CmfxMCIDevice::PlayRange(int from, int to, DWORD flags) {
     MCI_PLAY_PARMS parameters{};
     if (from != kFromCurrent) {

@@ -26,6 +26,9 @@ public:
     bool Open(const std::string& element, DWORD flags = 0);
     // Closes in spite of an error, and keeps the first one.
     bool Close(DWORD flags = 0);
+    // Fails as Open does on a file that MCI cannot play, for a file that MCI is not to be given:
+    // what was open is closed, and the error is kept as any other.
+    bool RefuseOpen(MCIERROR error);
 
     bool Play(DWORD flags = 0) { return PlayRange(kFromCurrent, kToEnd, flags); }
     bool PlayRange(int from, int to, DWORD flags = 0);

@@ -30,7 +30,7 @@ bool CmfxMCIVideoCtrl::Create(DWORD style, const RECT& rect, const CWnd& parent,
 
 bool CmfxMCIVideoCtrl::Open(const std::string& file, DWORD flags) {
     if (LacksVideo(file))
-        return false;
+        return m_device.RefuseOpen(MCIERR_INVALID_FILE);
     const RECT client = GetWindowRectKind(*this, RectKind::Client);
     return m_device.Open(file, flags) && m_device.SetWindow(this) && m_device.EnableStretch() &&
            m_device.PutDestination(0, 0, RectWidth(client), RectHeight(client));

@@ -5,6 +5,7 @@
 #include "catalog/page/layout.h"
 #include "framework/parts/text_part.h"
 #include "tests/catalog/catalog_fixture.h"
+#include "tests/support/avi.h"
 #include "tests/support/waiting.h"
 
 namespace {
@@ -220,15 +221,20 @@ TEST_F(PreviewPage, TheVideoEndsTheBlinkAndKeepsTheSoundUntilItIsStopped) {
     }
 }
 
+// MCI refuses the first, and the program the second, which MCI is not to see.
 TEST_F(PreviewPage, AVideoThatCannotBeOpenedSpoilsNothingForTheNext) {
     folder.Write("CONTENT/BAD.AVI", "No video at all");
+    folder.Write("CONTENT/SOUND.AVI", SoundOnlyAvi(500));
     AddTitle("A", "VIDEO=BAD.AVI");
     AddTitleWithVideo("B");
+    AddTitle("C", "VIDEO=SOUND.AVI");
     StartInCategory();
 
-    DoubleClick(LeftOfRow(0));
-    EXPECT_EQ(PartAt(kPictureSpot), "Picture");
-    EXPECT_FALSE(sounds.suspended);
+    for (const POINT bad : {LeftOfRow(0), LeftOfRow(1)}) {
+        DoubleClick(bad);
+        EXPECT_EQ(PartAt(kPictureSpot), "Picture") << TextAt(kNameSpot);
+        EXPECT_FALSE(sounds.suspended) << TextAt(kNameSpot);
+    }
 
     Click(RightOfRow(0));
     Click(kVideoButton);

@@ -1,7 +1,9 @@
 #include "tests/support/avi.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "platform/win32/gdi_types.h"
 #include "tests/support/wav.h"
 
 namespace {
@@ -91,4 +93,11 @@ Bytes EndlessAvi(COLORREF color) {
     constexpr int kFiveMinutesOfFrames = 3000;
     constexpr int kFrameMs = 100;
     return ColorAvi(std::vector(kFiveMinutesOfFrames, color), kFrameMs);
+}
+
+Bytes SoundOnlyAvi(int milliseconds) {
+    Bytes avi = ColorAvi({kBlack, kBlack}, milliseconds / 2, ToneSamples(440, milliseconds));
+    const auto type = std::ranges::search(avi, std::string_view{"vids"});
+    std::ranges::copy(std::string_view{"viXs"}, type.begin());
+    return avi;
 }

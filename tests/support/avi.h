@@ -15,3 +15,7 @@ Bytes ColorAvi(const std::vector<COLORREF>& frames, int frameMs = 50, ByteView s
 
 // A video of one colour that plays for longer than any test waits.
 Bytes EndlessAvi(COLORREF color);
+
+// A sound track whose pictures' stream has a type that no player knows, so that the file holds
+// no video. Wine's player brings the program down on such a file.
+Bytes SoundOnlyAvi(int milliseconds);

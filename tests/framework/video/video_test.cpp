@@ -182,6 +182,23 @@ TEST_F(VideoWindow, PlaysAVideoWithSoundAndACompressedOne) {
     EXPECT_FALSE(IsFilledWith(kGreen));
 }
 
+// MCI is not given such a file, but the window fails on it as it does on one that MCI refuses.
+TEST_F(VideoWindow, FailsOnAVideoWithoutPicturesAndClosesTheOneBefore) {
+    ASSERT_TRUE(control->Open(clip, MCI_WAIT));
+    const MCIDEVICEID id = device.GetDeviceId();
+
+    EXPECT_FALSE(control->Open(folder.Write("SOUND.AVI", SoundOnlyAvi(200)), MCI_WAIT));
+    EXPECT_FALSE(device.IsOpen());
+    EXPECT_EQ(StatusOf(id, MCI_STATUS_MODE), std::nullopt);
+    EXPECT_NE(device.GetError(), 0U);
+    EXPECT_FALSE(device.Play());
+    Repaint();
+    EXPECT_TRUE(IsFilledWith(kBlack));
+
+    EXPECT_TRUE(control->Open(clip));
+    EXPECT_TRUE(device.IsReady());
+}
+
 // One that is refused would keep the video from playing.
 TEST_F(VideoWindow, HasItsPaletteCommandsAccepted) {
     ASSERT_TRUE(control->Open(clip));
