@@ -31,16 +31,6 @@ void ScrollToTitle(CMoxListPart& list, const CMoxTitle* title, bool select) {
         list.SetSelection(index);
 }
 
-// Forced, because the mouse is on a button, where OnSelChanging would find no title and refuse.
-void SelectAndReveal(CMoxListPart& list, int index) {
-    CMoxTitleItem* old = RowOf(list, list.GetSelection());
-    if (old && index != list.GetSelection())
-        old->ClearSide();
-    list.SetSelection(index, true);
-    if (!list.IsItemVisible(index))
-        list.SetTopIndex(index);
-}
-
 }  // namespace
 
 CMoxTitlesListPart::CMoxTitlesListPart(const CMoxListInfo& info, CMoxButtonInfo& back,
@@ -142,6 +132,7 @@ void CMoxTitlesListPart::SelectPrevious() {
     if (!HasRows())
         return;
     CMoxTitleItem* selected = GetSelectedRow();
+    const CMoxTitle* before = GetSelectedTitle();
     if (selected && selected->MoveLeft()) {
         ShowNewSide();
         return;
@@ -154,13 +145,14 @@ void CMoxTitlesListPart::SelectPrevious() {
         RowOf(list, index)->SelectLast();
     else
         RowOf(list, index)->SelectFirst();
-    SelectAndReveal(list, index);
+    SelectAndReveal(index, before);
 }
 
 void CMoxTitlesListPart::SelectNext() {
     if (!HasRows())
         return;
     CMoxTitleItem* selected = GetSelectedRow();
+    const CMoxTitle* before = GetSelectedTitle();
     if (selected && selected->MoveRight()) {
         ShowNewSide();
         return;
@@ -169,7 +161,22 @@ void CMoxTitlesListPart::SelectNext() {
     CMoxListPart& list = *GetShownList();
     const int index = selected ? (list.GetSelection() + 1) % list.GetItemCount() : 0;
     RowOf(list, index)->SelectFirst();
-    SelectAndReveal(list, index);
+    SelectAndReveal(index, before);
+}
+
+// Forced, because the mouse is on a button, where OnSelChanging would find no title and refuse.
+// The list reports a move to another row; a row that is selected already and has turned to its
+// other title, as the only row does when the moves go round, is reported here.
+void CMoxTitlesListPart::SelectAndReveal(int index, const CMoxTitle* before) {
+    CMoxListPart& list = *GetShownList();
+    const bool sameRow = index == list.GetSelection();
+    if (CMoxTitleItem* old = GetSelectedRow(); old && !sameRow)
+        old->ClearSide();
+    list.SetSelection(index, true);
+    if (!list.IsItemVisible(index))
+        list.SetTopIndex(index);
+    if (sameRow && GetSelectedTitle() != before)
+        ShowNewSide();
 }
 
 const MessageMap& CMoxTitlesListPart::GetMessageMap() const {

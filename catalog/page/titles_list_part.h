@@ -46,6 +46,8 @@ private:
     void OnItemDblClk(CMoxEventContext& context);
     void OnScroll(CMoxEventContext& context);
 
+    void SelectAndReveal(int index, const CMoxTitle* before);
+
     bool HitAtMouse() const;
     void PickSideAtMouse();
     void ShowNewSide();

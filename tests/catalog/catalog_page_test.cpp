@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "catalog/page/titles_list_part.h"
 #include "framework/parts/button_info.h"
 #include "tests/catalog/catalog_fixture.h"
 #include "tests/support/wav.h"
@@ -28,6 +29,8 @@ public:
         AddParts();
         ClearTitle();
     }
+
+    void ShowThumbnails() const { GetTitlesList()->SetListMode(ListMode::Thumbnails); }
 };
 
 class CatalogPage : public CatalogFixture {
@@ -61,6 +64,29 @@ TEST_F(CatalogPage, ButtonsStepThroughTheTitlesWhileThereAreAny) {
 
     page->ShowCategory("VANTREL");
     EXPECT_EQ(PartAt(kNextButton), "Audio page");
+}
+
+// Each press names the title that the list marks, also when the list turns its only row round.
+TEST_F(CatalogPage, ButtonsShowEachTitleOfTheThumbnailsInTurn) {
+    page->ShowThumbnails();
+    const TitleList all = Document().GetTitlesByName();
+    const struct {
+        TitleList titles;
+        Log names;
+    } cases[] = {
+        {all, {"A", "B", "C", "A", "C", "B", "A"}},
+        {{all[0], all[1]}, {"A", "B", "A", "B", "A", "B", "A"}},
+    };
+    for (const auto& [titles, names] : cases) {
+        page->FillList(titles);
+        Log shown;
+        for (const POINT button : {kNextButton, kNextButton, kNextButton, kNextButton,
+                                   kPreviousButton, kPreviousButton, kPreviousButton}) {
+            Click(button);
+            shown.push_back(TextAt(kNameSpot));
+        }
+        EXPECT_EQ(shown, names) << titles.size() << " titles";
+    }
 }
 
 TEST_F(CatalogPage, AudioHasTheSoundDeviceUntilItIsStoppedOrTheTitleChanges) {

@@ -134,6 +134,31 @@ TEST_F(TitlesList, NextAndPreviousVisitEveryTitleAndGoRound) {
     EXPECT_EQ(TakeCommands(), Log{});
 }
 
+// Going round, the only row turns to its other title, which the page must be told of.
+TEST_F(TitlesList, NextAndPreviousReportEachTurnOfTheOnlyRow) {
+    const TitleList all = Document().GetTitlesByName();
+    const struct {
+        TitleList titles;
+        Log next, previous;
+        RECT highlight;
+    } cases[] = {
+        {{all[0], all[2]}, {"A", "C", "A"}, {"C"}, {183, 70, 284, 156}},
+        {{all[0]}, {"A"}, {}, {82, 70, 183, 156}},
+        {{all[1]}, {"B"}, {}, {82, 70, 284, 156}},
+    };
+    for (const auto& [titles, next, previous, highlight] : cases) {
+        SCOPED_TRACE(next.front());
+        list->FillTitleLists(titles);
+        TakeCommands();
+        for (int i = 0; i < 3; ++i)
+            list->SelectNext();
+        EXPECT_EQ(TakeCommands(), next);
+        list->SelectPrevious();
+        EXPECT_EQ(TakeCommands(), previous);
+        EXPECT_EQ(Highlight(), highlight);
+    }
+}
+
 TEST_F(TitlesList, ASwitchOfModeSilentlyKeepsTheSelectedTitle) {
     Click(RightOfRow(2));
     TakeCommands();
