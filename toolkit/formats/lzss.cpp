@@ -1,5 +1,7 @@
 #include "toolkit/formats/lzss.h"
 
+#include <algorithm>
+
 #include "platform/formats/riff.h"
 
 namespace {
@@ -7,9 +9,6 @@ namespace {
 constexpr std::uint32_t kBlockMagic = FourCC("dilS");
 constexpr std::uint16_t kPlainVersion = 0x0100;
 constexpr std::uint16_t kPaddedVersion = 0x0101;  // Two unused bytes come before the stream.
-
-// The best that a stream can do is a match of 17 bytes for every 17 bits.
-constexpr std::uint64_t kMaxExpansion = 8;
 
 // Reads the most significant bit first. Past the end it gives zeros, and is no longer Ok.
 class BitReader {
@@ -49,10 +48,6 @@ CompressedBlock ReadCompressedBlock(ByteView block) {
     return {true, packedSize, unpackedSize, known ? reader.Take(packedSize) : ByteView{}};
 }
 
-bool CanReachUnpackedSize(const CompressedBlock& block) {
-    return !block.stream.empty() && block.unpackedSize <= block.stream.size() * kMaxExpansion;
-}
-
 bool LzssDecode(ByteView stream, std::span<std::uint8_t> destination,
                 std::span<std::uint8_t> window, const LzssFormat& format) {
     BitReader bits{stream};
@@ -73,8 +68,10 @@ bool LzssDecode(ByteView stream, std::span<std::uint8_t> destination,
         }
 
         const std::uint32_t start = bits.Read(format.indexBits);
-        if (start == format.endCode)
-            return bits.Ok() && written == destination.size();
+        if (start == format.endCode) {
+            std::ranges::fill(destination.subspan(written), 0);
+            return bits.Ok();
+        }
         std::size_t length = bits.Read(format.lengthBits) + format.breakEven + 1;
         if (length > destination.size() - written)
             return false;

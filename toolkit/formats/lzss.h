@@ -25,10 +25,8 @@ struct CompressedBlock {
 
 CompressedBlock ReadCompressedBlock(ByteView block);
 
-// Whether there is a stream, and one long enough for the unpacked size. Ask before allocating that.
-bool CanReachUnpackedSize(const CompressedBlock& block);
-
-// False unless the stream comes to its end token with the destination exactly full. The window must
-// not be empty, and a field has at most 24 bits.
+// The header's unpacked size is trusted: a stream may end before it, and the bytes that it did not
+// write are 0. False when the stream would write past the destination or runs out before its end
+// token. The window must not be empty, and a field has at most 24 bits.
 [[nodiscard]] bool LzssDecode(ByteView stream, std::span<std::uint8_t> destination,
                               std::span<std::uint8_t> window, const LzssFormat& format = {});

@@ -14,7 +14,8 @@ ByteView CMoxLzssUnpacker::Payload(ByteView block) const {
 
 Status CMoxLzssUnpacker::Unpack(ByteView block, LockedBlock& out) {
     const CompressedBlock compressed = ReadCompressedBlock(block);
-    if (compressed.hasHeader && !CanReachUnpackedSize(compressed)) {
+    // Without a stream there is nothing to decode, so nothing to allocate for.
+    if (compressed.hasHeader && compressed.stream.empty()) {
         out.reset();
         return StatusUnsupported;
     }

@@ -12,6 +12,7 @@ namespace {
 std::optional<std::string> Decoded(ByteView stream, std::size_t size) {
     LzssWindow window{};
     const GuardedBuffer out{size};
+    std::ranges::fill(out.Span(), '?');  // So that bytes left as they were show.
     if (!LzssDecode(GuardedBuffer{stream}.Span(), out.Span(), window))
         return std::nullopt;
     return std::string(out.Span().begin(), out.Span().end());
@@ -40,10 +41,16 @@ TEST(Lzss, RestoresDataManyWindowsLong) {
     EXPECT_EQ(Decoded(EncodeLzss(Bytes{}.Text(text)), text.size()), text);
 }
 
-TEST(Lzss, RefusesAStreamThatDoesNotEndAsItsSizesSay) {
+TEST(Lzss, LeavesZerosWhereAShortStreamEndsAndRefusesOneThatOverflowsOrBreaksOff) {
     const Bytes stream = LzssWriter{}.Literal('A').Match(1, 5).Literal('B').End();
-    for (std::size_t size = 0; size < 10; ++size)
-        EXPECT_EQ(Decoded(stream, size).has_value(), size == 7) << size;
+    const std::string text = "AAAAAAB";
+    for (std::size_t size = 0; size < 10; ++size) {
+        const std::optional<std::string> decoded = Decoded(stream, size);
+        if (size < text.size())
+            EXPECT_FALSE(decoded) << size;
+        else
+            EXPECT_EQ(decoded, text + std::string(size - text.size(), '\0')) << size;
+    }
     for (std::size_t length = 0; length < stream.size(); ++length)
         EXPECT_FALSE(Decoded(ByteView{stream}.first(length), 7)) << length;
 }

@@ -30,6 +30,14 @@ TEST_F(Unpacker, ExpandsResourcesOfBothVersions) {
     EXPECT_FALSE(out);
 }
 
+TEST_F(Unpacker, TrustsTheUnpackedSizeOverAStreamThatEndsBeforeIt) {
+    const Bytes a = LzssWriter{}.Literal('A').End();
+    ASSERT_EQ(unpacker.Unpack(BlockOfStream(a, 1000, 0x0101), out), StatusOk);
+    EXPECT_EQ(Bytes{}.Append(BytesOf(out)), Bytes{'A'}.Zeros(999));
+    ASSERT_EQ(unpacker.Unpack(BlockOfStream(EncodeLzss(kText), kText.size() + 2), out), StatusOk);
+    EXPECT_EQ(Bytes{}.Append(BytesOf(out)), Bytes{kText}.Zeros(2));
+}
+
 TEST_F(Unpacker, RefusesDamagedBlocks) {
     const Bytes stream = EncodeLzss(kText);
     const auto withPackedSize = [&](std::size_t size) {
@@ -45,8 +53,7 @@ TEST_F(Unpacker, RefusesDamagedBlocks) {
         {"packed size too small", withPackedSize(stream.size() - 1), StatusUnsupported},
         {"packed size too large", withPackedSize(stream.size() + 1), StatusUnsupported},
         {"unpacked size too small", BlockOfStream(stream, kText.size() - 1), StatusUnsupported},
-        {"unpacked size too large", BlockOfStream(stream, kText.size() + 1), StatusUnsupported},
-        {"unpacked size out of reach", BlockOfStream(stream, UINT32_MAX), StatusUnsupported},
+        {"no stream", BlockOfStream({}, kText.size()), StatusUnsupported},
     };
     for (const auto& [name, block, expected] : cases) {
         out = GlobalAllocLocked(1);
