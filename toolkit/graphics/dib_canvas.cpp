@@ -21,7 +21,6 @@ Status CMoxDibCanvas::Attach(HBITMAP section, void* bits, BITMAPINFO* header,
                              CMoxPalette* palette) {
     SetPalette(palette);
     m_rect = {0, 0, header->bmiHeader.biWidth, std::abs(header->bmiHeader.biHeight)};
-    m_depth = header->bmiHeader.biBitCount;
     const BitmapDC& dc = m_dc.emplace(section);
     m_port = std::make_unique<CMoxPort>(dc.get(), PortFlags::SelectPalette,
                                         static_cast<std::uint8_t*>(bits), header);

@@ -1,5 +1,6 @@
 // A canvas on a DIB section. Its port carries the section's header and bits, so it is the one kind
-// of canvas that the software blitters and the DIB cels can draw on.
+// of canvas that the software blitters and the DIB cels can draw on. Its depth stays 0: the
+// header's bit count is what says how its pixels are laid out.
 #pragma once
 
 #include <optional>

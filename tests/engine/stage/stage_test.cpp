@@ -59,7 +59,7 @@ TEST_F(Stage, MakesABackdropFromItsSourceOrFromTheRecord) {
     ASSERT_EQ(stage.CreateBackdrop({}, CanvasFlags::Dib), StatusOk);
     CMoxCanvas& copy = *stage.GetBackdrop()->GetCanvas();
     EXPECT_EQ(PictureOf(copy), (Picture{"GB", "KW"}));
-    EXPECT_EQ(copy.GetDepth(), 8);
+    EXPECT_EQ(copy.GetPort()->GetBitmapInfo()->bmiHeader.biBitCount, 8);
 
     const BackdropRecord borrowing{.kind = BackdropKind::Canvas, .canvas = source.get()};
     ASSERT_EQ(stage.CreateBackdrop(borrowing, CanvasFlags::Offscreen), StatusOk);

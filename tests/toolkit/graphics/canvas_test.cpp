@@ -177,7 +177,8 @@ TEST(BitmapSpec, CountsPaddedRowsUpToALimit) {
 TEST_F(Canvas, OnADibSectionGdiAndTheBlittersShareThePixels) {
     CMoxDibCanvas canvas;
     ASSERT_EQ(canvas.Create({10, 20, 14, 22}, &palette, 8), StatusOk);
-    EXPECT_EQ(canvas.GetDepth(), 8);
+    EXPECT_EQ(canvas.GetDepth(), 0);
+    EXPECT_EQ(canvas.GetPort()->GetBitmapInfo()->bmiHeader.biBitCount, 8);
     Paint(canvas, {"RRRR", "GGGG"});
     EXPECT_EQ(IndicesOf(canvas), DibOf({"RRRR", "GGGG"}).pixels);
 
