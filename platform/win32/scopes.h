@@ -40,16 +40,20 @@ private:
 
 enum class PaletteRole { Foreground, Background };
 
-// Keeps a palette selected. A null palette selects and realizes nothing.
+// Keeps a palette selected. A null palette selects and realizes nothing. The palette that it
+// replaced is put back in the role given for that, which is by default the role of the selection.
 class PaletteSelection : Pinned {
 public:
     PaletteSelection(HDC dc, HPALETTE palette, PaletteRole role = PaletteRole::Foreground)
+        : PaletteSelection(dc, palette, role, role) {}
+    PaletteSelection(HDC dc, HPALETTE palette, PaletteRole role, PaletteRole restoredAs)
         : m_dc(dc),
-          m_background(role == PaletteRole::Background),
-          m_previous(palette ? SelectPalette(dc, palette, m_background) : nullptr) {}
+          m_restoredInBackground(restoredAs == PaletteRole::Background),
+          m_previous(palette ? SelectPalette(dc, palette, role == PaletteRole::Background)
+                             : nullptr) {}
     ~PaletteSelection() {
         if (m_previous)
-            SelectPalette(m_dc, m_previous, m_background);
+            SelectPalette(m_dc, m_previous, m_restoredInBackground);
     }
 
     // Returns the number of entries that were mapped anew.
@@ -57,7 +61,7 @@ public:
 
 private:
     HDC m_dc;
-    bool m_background;
+    bool m_restoredInBackground;
     HPALETTE m_previous;
 };
 

@@ -42,7 +42,8 @@ Status CMoxCel::Draw(const RECT& destination, const RECT* source, CMoxCanvas* ca
     const HDC image = GetHeldBitmaps().Hold(m_image.get());
     if (!image)
         return StatusNoMemory;
-    const PaletteSelection palette{image, HandleOf(StagePalette())};
+    const PaletteSelection palette{image, HandleOf(StagePalette()), PaletteRole::Foreground,
+                                   PaletteRole::Background};
     const RECT& part = source ? *source : Frame();
     const DrawingScope target{canvas};
 
@@ -114,8 +115,10 @@ Status CMoxCel::MirrorImage(HDC first, HDC second) {
         return MirrorDdb(m_image, first, second, false);
     const UniqueDC source{CreateCompatibleDC(nullptr)};
     const UniqueDC target{CreateCompatibleDC(source.get())};
-    const PaletteSelection sourcePalette{source.get(), HandleOf(StagePalette())};
-    const PaletteSelection targetPalette{target.get(), HandleOf(StagePalette())};
+    const PaletteSelection sourcePalette{source.get(), HandleOf(StagePalette()),
+                                         PaletteRole::Foreground, PaletteRole::Background};
+    const PaletteSelection targetPalette{target.get(), HandleOf(StagePalette()),
+                                         PaletteRole::Foreground, PaletteRole::Background};
     return MirrorDdb(m_image, source.get(), target.get(), false);
 }
 

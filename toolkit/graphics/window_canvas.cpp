@@ -7,6 +7,14 @@
 #include "toolkit/gdi/bitmaps.h"
 #include "toolkit/graphics/palette.h"
 
+namespace {
+
+// The palette that the canvas's own replaced goes back as a background one, as at the end of
+// drawing, so that putting it back claims no colours of the screen.
+constexpr PaletteRole kReplacedPaletteRole = PaletteRole::Background;
+
+}  // namespace
+
 // The port's device context or, when it has none, the window's for the length of one call.
 class CMoxWindowCanvas::BorrowedDC {
 public:
@@ -60,7 +68,8 @@ void CMoxWindowCanvas::FillPortRect(const RECT* rect, DWORD rasterOperation) {
 
 void CMoxWindowCanvas::CopyToCurrentPort(const RECT& source, const RECT& destination) {
     const BorrowedDC dc{*this};
-    const PaletteSelection palette{dc.get(), HandleOf(m_palette)};
+    const PaletteSelection palette{dc.get(), HandleOf(m_palette), PaletteRole::Foreground,
+                                   kReplacedPaletteRole};
     StretchRect(GetCurrentPortDC(), destination, dc.get(), ToDevice(source), GetTransferMode());
 }
 
@@ -70,7 +79,8 @@ void CMoxWindowCanvas::CopyToCurrentPortEx(const RECT& source, const RECT& desti
 
 void CMoxWindowCanvas::CopyFromCurrentPort(const RECT& source, const RECT& destination) {
     const BorrowedDC dc{*this};
-    const PaletteSelection palette{dc.get(), HandleOf(m_palette)};
+    const PaletteSelection palette{dc.get(), HandleOf(m_palette), PaletteRole::Foreground,
+                                   kReplacedPaletteRole};
     if (RealizesPalette())
         palette.Realize();
     StretchRect(dc.get(), ToDevice(destination), GetCurrentPortDC(), source, GetTransferMode());
