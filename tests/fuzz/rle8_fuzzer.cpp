@@ -33,4 +33,15 @@ void Fuzz(ByteView input) {
     MapRle8(mapped, reversed);
     MapRle8(mapped, reversed);
     Require(std::ranges::equal(mapped, data), "mapping changes nothing but indices");
+
+    if (stride < 1)
+        return;
+    const int lines = static_cast<int>(rows.size()) / stride;
+    const std::vector<std::uint8_t> twice =
+        MirrorRle8(MirrorRle8(data, stride, lines), stride, lines);
+    Bytes painted(std::size_t(lines) * stride, 0xA5);
+    Bytes paintedTwice = painted;
+    ExpandRle8(data, painted, stride);
+    ExpandRle8(twice, paintedTwice, stride);
+    Require(painted == paintedTwice, "data mirrored twice paints what the data paints");
 }

@@ -5,6 +5,7 @@
 #include "toolkit/blit/port_blit.h"
 #include "toolkit/blit/rle8_renderer.h"
 #include "toolkit/core/resource.h"
+#include "toolkit/formats/rle8.h"
 #include "toolkit/gdi/dib_conversion.h"
 #include "toolkit/gdi/dib_header.h"
 #include "toolkit/gdi/remapping.h"
@@ -14,14 +15,18 @@
 
 namespace {
 
-// The header and the colour table of an RLE8 image, made to describe its rows once expanded.
-void WriteExpandedHead(const DibView& dib, ByteSpan head) {
+// The header and the colour table of an RLE8 image, made to describe other bits.
+void WriteHead(const DibView& dib, ByteSpan head, DWORD compression, std::size_t imageSize) {
     std::memcpy(head.data(), dib.bytes.data(), head.size());
     BITMAPINFOHEADER header;
     std::memcpy(&header, head.data(), sizeof header);
-    header.biCompression = BI_RGB;
-    header.biSizeImage = 0;
+    header.biCompression = compression;
+    header.biSizeImage = static_cast<DWORD>(imageSize);
     std::memcpy(head.data(), &header, sizeof header);
+}
+
+std::size_t HeadSize(const DibView& dib) {
+    return dib.bytes.size() - dib.bits.size();
 }
 
 }  // namespace
@@ -71,10 +76,7 @@ Status CMoxPackedDibCel::Draw(const RECT& destination, const RECT* source, CMoxC
 
 Status CMoxPackedDibCel::Flip(FlipAxes axes, HDC, HDC) {
     if (MirrorsPixels(axes)) {
-        if (const Status status = ExpandImage(); Failed(status))
-            return status;
-        GdiFlush();
-        if (const Status status = MirrorDibRows(m_header, m_bits); Failed(status))
+        if (const Status status = MirrorImage(); Failed(status))
             return status;
     }
     RecordFlip(axes);
@@ -122,17 +124,38 @@ Status CMoxPackedDibCel::ExpandImage() {
     if (!dib || dib->compression != DibCompression::Rle8)
         return StatusOk;
 
-    const std::size_t headSize = dib->bytes.size() - dib->bits.size();
+    const std::size_t headSize = HeadSize(*dib);
     LockedBlock expanded = GlobalAllocLocked(headSize + DibRowBytes(*dib) * DibRowCount(*dib));
     if (!expanded)
         return StatusNoMemory;
-    WriteExpandedHead(*dib, BytesOf(expanded).first(headSize));
+    WriteHead(*dib, {expanded.get(), headSize}, BI_RGB, 0);
 
     // What the data leaves out was never drawn, and must not be drawn now.
     const ByteSpan rows = BytesOf(expanded).subspan(headSize);
     std::ranges::fill(rows, m_stage->GetTransparentIndex());
     DecodeRle8({m_header, m_bits}, rows);
     m_dib = std::move(expanded);
+    FollowDib();
+    return StatusOk;
+}
+
+Status CMoxPackedDibCel::MirrorImage() {
+    const std::optional<DibView> dib = View();
+    if (!dib || dib->compression != DibCompression::Rle8) {
+        GdiFlush();
+        return MirrorDibRows(m_header, m_bits);
+    }
+
+    // Codes cannot be mirrored byte by byte. Written anew, they still draw the image at its own
+    // size, and still leave out what they never reached, under whatever the transparent index is.
+    const std::vector<std::uint8_t> data = MirrorRle8(dib->bits, dib->width, DibRowCount(*dib));
+    const std::size_t headSize = HeadSize(*dib);
+    LockedBlock mirrored = GlobalAllocLocked(headSize + data.size());
+    if (!mirrored)
+        return StatusNoMemory;
+    WriteHead(*dib, {mirrored.get(), headSize}, BI_RLE8, data.size());
+    std::ranges::copy(data, mirrored.get() + headSize);
+    m_dib = std::move(mirrored);
     FollowDib();
     return StatusOk;
 }

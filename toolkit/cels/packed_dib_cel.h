@@ -50,6 +50,9 @@ protected:
     void UsePixels(const BITMAPINFOHEADER& header, ByteSpan bits);
 
 private:
+    // Mirrors the pixels left to right. An RLE8 image stays one.
+    Status MirrorImage();
+
     // Finds the pixels anew, after the packed DIB has changed.
     void FollowDib();
 

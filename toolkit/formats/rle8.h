@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/formats/byte_reader.h"
 
@@ -51,3 +52,8 @@ void PaintRle8(ByteView data, const Rle8Window& window, std::optional<std::uint8
 
 // Paints all that fits into the rows. Bytes that no code reaches keep their values.
 void ExpandRle8(ByteView data, std::span<std::uint8_t> rows, int stride);
+
+// The data of the image mirrored left to right: what a code paints at column c of a line is painted
+// at width - 1 - c, and what no code paints stays unpainted. Pixels beyond the width or past the
+// last line are left out.
+std::vector<std::uint8_t> MirrorRle8(ByteView data, int width, int lines);

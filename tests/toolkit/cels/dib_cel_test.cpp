@@ -114,8 +114,30 @@ TYPED_TEST(DibCel, SaysWhyItCannotLoad) {
 
 using PackedDibCel = DibCelFixture;
 
-TEST_F(PackedDibCel, AnRle8ImageKeepsItsSize) {
-    EXPECT_EQ(Drawn(*Loaded<CMoxPackedDibCel>({Rle8(image)}), {10, 20, 90, 21}), imageOnBlue);
+TEST_F(PackedDibCel, AnRle8ImageKeepsItsSizeFlippedOrNot) {
+    const auto cel = Loaded<CMoxPackedDibCel>({Rle8(image)});
+    const RECT wide{10, 20, 90, 21};
+    EXPECT_EQ(Drawn(*cel, wide), imageOnBlue);
+    ASSERT_EQ(cel->Flip(FlipAxes::Horizontal), StatusOk);
+    EXPECT_EQ(Drawn(*cel, wide), (Picture{"KBRB", "BYGB"}));
+}
+
+TEST_F(PackedDibCel, WhatRle8DataSkipsStaysTransparentUnderEachDrawsIndexFlippedOrNot) {
+    constexpr std::uint8_t kRed = 2;
+    TestDib head = Rle8(image);
+    Bytes dib = head.Packed();
+    const Bytes data = {0, 2, 2, 1, 1, kRed, 0, 1};  // A delta to the top line's last pixel.
+    std::ranges::copy(data, dib.end() - std::ssize(head.Bits()));
+    CMoxPackedDibCel cel;
+    ASSERT_EQ(cel.CreateFromDib(dib, nullptr, this), StatusOk);
+    for (const Picture& expected : {Picture{"BBRB", "BBBB"}, Picture{"RBBB", "BBBB"}}) {
+        for (const std::uint8_t index : {kWhiteIndex, std::uint8_t{0}, kRed}) {
+            transparentIndex = index;
+            EXPECT_EQ(Drawn(cel), index == kRed ? Picture(2, "BBBB") : expected) << int{index};
+        }
+        transparentIndex = kWhiteIndex;
+        ASSERT_EQ(cel.Flip(FlipAxes::Horizontal), StatusOk);
+    }
 }
 
 TEST_F(PackedDibCel, KeepsInsideTheClipOfTheCanvas) {

@@ -65,6 +65,29 @@ TEST(Rle8, PaintsAWindowAsAPlainKeyedCopyWould) {
     }
 }
 
+TEST(Rle8, MirroredDataPaintsTheMirrorImageAndSkipsWhatTheDataSkips) {
+    constexpr int kLines = 5;
+    std::mt19937 random{2};
+    // Small bytes, so that every kind of code comes up often.
+    const auto small = [&] { return static_cast<std::uint8_t>(random() % 8); };
+    for (int round = 0; round < 500; ++round) {
+        const int width = 1 + static_cast<int>(random() % 20);
+        Bytes data(random() % 80);
+        std::ranges::generate(data, small);
+        const Bytes mirrored = Bytes{}.Append(MirrorRle8(data, width, kLines));
+        // Two backgrounds tell the pixels that the data paints from those that it skips.
+        for (const std::uint8_t background : {0x00, 0xFF}) {
+            Bytes expected(width * kLines, background);
+            Bytes painted = expected;
+            ExpandRle8(data, expected, width);
+            for (auto row = expected.begin(); row != expected.end(); row += width)
+                std::reverse(row, row + width);
+            ExpandRle8(mirrored, painted, width);
+            ASSERT_EQ(painted, expected) << round;
+        }
+    }
+}
+
 TEST(Rle8, LinesCannotBeSkippedAcrossADeltaOrTheEnd) {
     EXPECT_EQ(SkipRle8Lines(kData, 1).value().data(), &kData[10]);
     EXPECT_FALSE(SkipRle8Lines(Bytes{0, 2, 1, 0, 0, 0}, 1));
