@@ -1,5 +1,7 @@
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <gmock/gmock.h>
 
@@ -7,37 +9,92 @@
 
 namespace {
 
+// What the exception handlers need to print a line, kept aside while the stack is still deep
+// enough.
+constexpr ULONG kStackForTheReport = 64 * 1024;
+
+// Straight to the handle, past the C run time, whose lock the crashed code may hold.
+void Say(const char* line) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, static_cast<DWORD>(std::strlen(line)),
+              &written, nullptr);
+}
+
 // With no clean-up, which could wait for ever on what the failed test has left running.
-void EndAtOnce() {
-    std::fflush(stdout);
+[[noreturn]] void EndAtOnce() {
     TerminateProcess(GetCurrentProcess(), 3);
+    std::_Exit(3);
+}
+
+// The address alone is enough for addr2line in the suite's own image; elsewhere the module says
+// where it was.
+[[noreturn]] void EndOnCrash(const EXCEPTION_RECORD& record) {
+    char module[MAX_PATH] = "";
+    HMODULE owner = nullptr;
+    if (GetModuleHandleExA(
+            GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+            static_cast<LPCSTR>(record.ExceptionAddress), &owner) &&
+        owner != GetModuleHandleA(nullptr))
+        GetModuleFileNameA(owner, module, sizeof module);
+    const char* name = std::strrchr(module, '\\');
+    name = name ? name + 1 : module;
+
+    char line[MAX_PATH + 64];
+    std::snprintf(line, sizeof line, "\nCrashed with exception %08lx at %p%s%s\n",
+                  record.ExceptionCode, record.ExceptionAddress, *name ? " in " : "", name);
+    Say(line);
+    EndAtOnce();
 }
 
 // Windows lets a window procedure or GoogleTest swallow a crash. This sees it first.
-LONG CALLBACK EndOnCrash(EXCEPTION_POINTERS* exception) {
+LONG CALLBACK EndOnOwnCrash(EXCEPTION_POINTERS* exception) {
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-    if (record.ExceptionCode != EXCEPTION_ACCESS_VIOLATION &&
-        record.ExceptionCode != EXCEPTION_ILLEGAL_INSTRUCTION &&
-        record.ExceptionCode != EXCEPTION_INT_DIVIDE_BY_ZERO)
+    switch (record.ExceptionCode) {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_STACK_OVERFLOW:
+        break;
+    default:
         return EXCEPTION_CONTINUE_SEARCH;
+    }
 
     // Some of Windows' own functions probe a pointer by using it, and catch the fault.
     MEMORY_BASIC_INFORMATION memory{};
     VirtualQuery(record.ExceptionAddress, &memory, sizeof memory);
     if (memory.Type == MEM_IMAGE && memory.AllocationBase != GetModuleHandleA(nullptr))
         return EXCEPTION_CONTINUE_SEARCH;
+    EndOnCrash(record);
+}
 
-    std::printf("Crashed with exception %08lx at %p\n", record.ExceptionCode,
-                record.ExceptionAddress);
-    EndAtOnce();
-    return EXCEPTION_CONTINUE_SEARCH;
+LPTOP_LEVEL_EXCEPTION_FILTER run_time_filter = nullptr;
+
+// Whatever no one handles ends the process, in whichever module or thread it came.
+LONG WINAPI EndOnUnhandled(EXCEPTION_POINTERS* exception) {
+    // The C run time's filter sends a C++ exception that no one catches back to its throw, where
+    // std::terminate names it.
+    if (run_time_filter) {
+        const LONG verdict = run_time_filter(exception);
+        if (verdict != EXCEPTION_CONTINUE_SEARCH)
+            return verdict;
+    }
+    EndOnCrash(*exception->ExceptionRecord);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    AddVectoredExceptionHandler(1, EndOnCrash);
-    std::signal(SIGABRT, [](int) { EndAtOnce(); });
+    // Nothing that was printed may wait in a buffer for an end that never comes.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    ULONG reserve = kStackForTheReport;
+    SetThreadStackGuarantee(&reserve);
+    AddVectoredExceptionHandler(1, EndOnOwnCrash);
+    run_time_filter = SetUnhandledExceptionFilter(EndOnUnhandled);
+    std::signal(SIGABRT, [](int) {
+        Say("\nAborted\n");
+        EndAtOnce();
+    });
     GTEST_FLAG_SET(catch_exceptions, false);
     testing::InitGoogleMock(&argc, argv);
     const int result = RUN_ALL_TESTS();
