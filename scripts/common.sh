@@ -45,7 +45,8 @@ new_prefix() {
         flock 9
         [[ $(cat "$template/version" 2>/dev/null) == "$(wine_build)" ]] && exit
         rm -rf "$template"
-        env -u DISPLAY WINEPREFIX="$template" wineboot --init >/dev/null 2>&1 9>&-
+        env -u DISPLAY WINEPREFIX="$template" wineboot --init >"$template.log" 2>&1 9>&- ||
+            fail "Wine could not make a prefix: $(cat "$template.log")"
         env WINEPREFIX="$template" wineserver --wait
         wine_build >"$template/version"
     ) 9>"$template.lock"
