@@ -13,11 +13,12 @@ namespace {
 // enough.
 constexpr ULONG kStackForTheReport = 64 * 1024;
 
-// Straight to the handle, past the C run time, whose lock the crashed code may hold.
+// Straight to the handle, past the C run time, whose lock the crashed code may hold. On stderr,
+// where a death test looks for it.
 void Say(const char* line) {
     DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line, static_cast<DWORD>(std::strlen(line)),
-              &written, nullptr);
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line, static_cast<DWORD>(std::strlen(line)), &written,
+              nullptr);
 }
 
 // With no clean-up, which could wait for ever on what the failed test has left running.

@@ -1,4 +1,6 @@
 // The other suites rely on these parts of the test rig to notice their faults.
+#include <climits>
+#include <cstdlib>
 #include <tuple>
 #include <vector>
 
@@ -49,6 +51,42 @@ TEST(Rig, AnOverrunEndsTheTest) {
     volatile std::uint8_t* const bytes = buffer.Span().data();
     bytes[9] = 1;
     EXPECT_EXIT(bytes[10] = 1, testing::ExitedWithCode(3), "");
+}
+
+namespace {
+
+int Recurse(int depth) {
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    return depth > 0 ? Recurse(depth - 1) + frame[0] : frame[0];
+}
+
+void OverflowTheStack() {
+    Recurse(INT_MAX);
+}
+
+// A fault in Windows' own code, which the first handler leaves for Windows to catch if it will.
+void FaultInTheRunTime() {
+    using Copy = void* (*)(void*, const void*, std::size_t);
+    const auto copy = reinterpret_cast<Copy>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("msvcrt"), "memcpy")));
+    char target[8];
+    copy(target, reinterpret_cast<const void*>(16), sizeof target);
+}
+
+}  // namespace
+
+TEST(Rig, SaysHowASuiteEndedEarly) {
+    const struct {
+        void (*end)();
+        const char* said;
+    } cases[] = {
+        {FaultInTheRunTime, R"(Crashed with exception c0000005 at \w+ in msvcrt\.dll)"},
+        {OverflowTheStack, "Crashed with exception c00000fd at "},
+        {[] { std::abort(); }, "Aborted"},
+    };
+    for (const auto& [end, said] : cases)
+        EXPECT_EXIT(end(), testing::ExitedWithCode(3), said);
 }
 
 TEST(Rig, BuildsAResourceLibrary) {
