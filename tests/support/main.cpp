@@ -69,14 +69,14 @@ LONG CALLBACK EndOnOwnCrash(EXCEPTION_POINTERS* exception) {
     EndOnCrash(record);
 }
 
-LPTOP_LEVEL_EXCEPTION_FILTER run_time_filter = nullptr;
+LPTOP_LEVEL_EXCEPTION_FILTER runTimeFilter = nullptr;
 
 // Whatever no one handles ends the process, in whichever module or thread it came.
 LONG WINAPI EndOnUnhandled(EXCEPTION_POINTERS* exception) {
     // The C run time's filter sends a C++ exception that no one catches back to its throw, where
     // std::terminate names it.
-    if (run_time_filter) {
-        const LONG verdict = run_time_filter(exception);
+    if (runTimeFilter) {
+        const LONG verdict = runTimeFilter(exception);
         if (verdict != EXCEPTION_CONTINUE_SEARCH)
             return verdict;
     }
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     ULONG reserve = kStackForTheReport;
     SetThreadStackGuarantee(&reserve);
     AddVectoredExceptionHandler(1, EndOnOwnCrash);
-    run_time_filter = SetUnhandledExceptionFilter(EndOnUnhandled);
+    runTimeFilter = SetUnhandledExceptionFilter(EndOnUnhandled);
     std::signal(SIGABRT, [](int) {
         Say("\nAborted\n");
         EndAtOnce();
