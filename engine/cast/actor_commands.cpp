@@ -20,7 +20,9 @@ Status CMoxActor::HandleCommand(CommandCode code, CommandBlock& block) {
     case CommandCode::TestContact:
         return AskForContact(block);
     case CommandCode::SendActorEvent:
-        return PassOn(CommandCode::ActorEvent, block);
+        // A number of the script's goes on in place of the actor.
+        return block.p0 != 0 ? CMoxCastMember::HandleCommand(CommandCode::ActorEvent, block)
+                             : PassOn(CommandCode::ActorEvent, block);
     case CommandCode::ActorRequest:
         block.object = this;
         return PassOn(code, block);

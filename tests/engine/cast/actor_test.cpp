@@ -185,7 +185,7 @@ TEST_F(ActorTest, NamesItselfInWhatItSendsToItsOwner) {
     }
     CMoxCastMember* self = actor.get();
     EXPECT_EQ(owner.got, (std::vector<Sent>{{ActorEvent, 0, self},
-                                            {ActorEvent, 0x400000, self},
+                                            {ActorEvent, 0x400000, nullptr},
                                             {ActorRequest, 7, self},
                                             {ActorReport, 0, self}}));
 }
