@@ -5,10 +5,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/wave_output.h"
+#include "platform/audio/wave_service.h"
 #include "platform/win32/clock.h"
 
 struct AudioDriver {
@@ -21,6 +23,10 @@ namespace {
 
 constexpr int kMinStreamBufferMs = 125;
 
+// Wine's wave-out service ends its thread within moments of the last device's close. Elsewhere a
+// service may keep its threads, and a program that ends only waits so long for them.
+constexpr DWORD kServiceEndMs = 1000;
+
 struct Preferences {
     std::size_t samplesPerDriver = 16;
     std::size_t maxBlockBytes = 4096;
@@ -28,6 +34,7 @@ struct Preferences {
 };
 
 constinit bool libraryRunning = false;
+constinit bool devicesOpened = false;  // Since the library started.
 constinit Preferences preferences;
 
 // Guards every mixer and sample.
@@ -57,8 +64,11 @@ void AIL_startup() {
     preferences = {};
 }
 
+// A program that ends while the service's thread is still ending crashes under Wine.
 void AIL_shutdown() {
     libraryRunning = false;
+    if (drivers.empty() && std::exchange(devicesOpened, false))
+        AwaitWaveServiceThreads(kServiceEndMs);
 }
 
 void AIL_set_preference(AudioPreference preference, int value) {
@@ -95,7 +105,10 @@ AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format) {
     auto driver = OpenDriver(device, {16, format.rate, format.channels});
     if (!driver && format.bits != 16)
         driver = OpenDriver(device, format);
-    return driver ? drivers.emplace_back(std::move(driver)).get() : nullptr;
+    if (!driver)
+        return nullptr;
+    devicesOpened = true;
+    return drivers.emplace_back(std::move(driver)).get();
 }
 
 void AIL_waveOutClose(AudioDriver* driver) {

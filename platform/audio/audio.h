@@ -19,7 +19,9 @@ enum class AudioPreference {
     UrgentMixing = 15,   // 1: the mixing thread runs ahead of all others.
 };
 
-// Drivers open only between these two. Starting up gives the preferences their defaults.
+// Drivers open only between these two. Starting up gives the preferences their defaults. Shutting
+// down once every driver has closed waits for the system's sound service to finish with the
+// devices, so that the program may end at once.
 void AIL_startup();
 void AIL_shutdown();
 void AIL_set_preference(AudioPreference preference, int value);

@@ -12,6 +12,7 @@
 #include <mmsystem.h>
 #include <digitalv.h>
 #include <shellapi.h>
+#include <tlhelp32.h>
 // clang-format on
 
 #undef DrawState

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/wave_service.h"
 #include "platform/win32/handles.h"
 #include "tests/support/host.h"
 #include "tests/support/sound_recorder.h"
@@ -13,7 +14,10 @@ namespace {
 class OpenDriver : public testing::Test {
 protected:
     OpenDriver() { AIL_startup(); }
-    ~OpenDriver() override { AIL_shutdown(); }
+    ~OpenDriver() override {
+        driver.reset();
+        AIL_shutdown();
+    }
 
     void SetUp() override {
         driver.reset(AIL_waveOutOpen(WAVE_MAPPER, kEffectFormat));
@@ -101,6 +105,16 @@ TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
 
     ASSERT_TRUE(Ends(Start(low)));
     EXPECT_THAT(recorder.Take().ToneMs(440), AboutMs(500));
+}
+
+// Under Wine the service's thread ends by itself once the last device has closed, and a process
+// that ended meanwhile would crash.
+TEST_F(Playback, ShuttingDownWaitsForTheWaveServiceToEnd) {
+    ASSERT_TRUE(Ends(Start(high)));
+    ASSERT_FALSE(WaveServiceThreads().empty());
+    driver.reset();
+    AIL_shutdown();
+    EXPECT_TRUE(WaveServiceThreads().empty());
 }
 
 TEST_F(Unplugging, EndsWhatPlaysAndLeavesTheNextSoundToANewDevice) {
