@@ -122,7 +122,8 @@ TEST_F(LargeSilentComputer, ShowsThePageInTheMiddleAndDoesWithoutSound) {
     EXPECT_TRUE(Sees(KeyboardButton("checked")));
     for (const RECT& margin : {RECT{0, 0, 1600, 360}, RECT{0, 360, 480, 840},
                                RECT{1120, 360, 1600, 840}, RECT{0, 840, 1600, 1200}})
-        EXPECT_EQ(Screenshot{margin}.Count(kBlack), RectWidth(margin) * RectHeight(margin));
+        EXPECT_EQ(Screenshot{margin}.Count(kBlack), RectWidth(margin) * RectHeight(margin))
+            << testing::PrintToString(margin);
 
     ChoosePuddle();
     const Screenshot picture = Look(kVideoArea);
