@@ -20,9 +20,11 @@ bool LacksVideo(const std::string& path) {
 
 }  // namespace
 
+// Without a device context of its own: MCI draws the frames from a thread of its own, through
+// GetDC, while this thread paints. With one context for both, a frame could be drawn while the
+// context still had the screen's origin, and stayed at the corner of the screen.
 CmfxMCIVideoCtrl::CmfxMCIVideoCtrl()
-    : m_className(AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_OWNDC |
-                                      CS_BYTEALIGNCLIENT)) {}
+    : m_className(AfxRegisterWndClass(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_BYTEALIGNCLIENT)) {}
 
 bool CmfxMCIVideoCtrl::Create(DWORD style, const RECT& rect, const CWnd& parent, UINT id) {
     return CWnd::Create(m_className.c_str(), nullptr, style, rect, parent, id);

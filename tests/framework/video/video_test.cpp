@@ -6,6 +6,7 @@
 
 #include "framework/video/mci_video_ctrl.h"
 #include "framework/video/window_rect.h"
+#include "platform/win32/handles.h"
 #include "platform/win32/scopes.h"
 #include "tests/support/avi.h"
 #include "tests/support/files.h"
@@ -197,6 +198,30 @@ TEST_F(VideoWindow, FailsOnAVideoWithoutPicturesAndClosesTheOneBefore) {
 
     EXPECT_TRUE(control->Open(clip));
     EXPECT_TRUE(device.IsReady());
+}
+
+// MCI draws the frames from a thread of its own. A context that it shared with the thread that
+// paints would be changed by each under the other's hands.
+struct DcRequest {
+    HWND window;
+    HDC dc = nullptr;
+};
+
+DWORD WINAPI TakeDc(void* request) {
+    auto& [window, dc] = *static_cast<DcRequest*>(request);
+    dc = GetDC(window);
+    ReleaseDC(window, dc);
+    return 0;
+}
+
+TEST_F(VideoWindow, GivesEachThreadThatDrawsInItADeviceContextOfItsOwn) {
+    const WindowDC here{control->Handle()};
+    DcRequest there{control->Handle()};
+    const UniqueHandle thread{CreateThread(nullptr, 0, TakeDc, &there, 0, nullptr)};
+    ASSERT_TRUE(thread);
+    ASSERT_EQ(WaitForSingleObject(thread.get(), INFINITE), WAIT_OBJECT_0);
+    ASSERT_NE(there.dc, nullptr);
+    EXPECT_NE(there.dc, here.get());
 }
 
 // One that is refused would keep the video from playing.
