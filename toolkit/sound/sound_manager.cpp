@@ -30,6 +30,9 @@ CMoxSoundManager::CMoxSoundManager(int bitsPerSample, int sampleRate, int channe
 }
 
 CMoxSoundManager::~CMoxSoundManager() {
+    // The library may not shut down while the probe still asks the system.
+    if (m_probing.valid())
+        m_probing.wait();
     CMoxSoundManager::StopAndWait(kAllChannels);
     CMoxSoundManager::CloseAll();
     CMoxSoundManager::StopAllClearCache();
@@ -41,20 +44,40 @@ CMoxSoundManager::~CMoxSoundManager() {
 Status CMoxSoundManager::Init(int first, int, ResourceContext* context) {
     m_context = context;
     InitChannels(first);
-    m_digitalPresent = m_enabled = Probe();
-    if (m_digitalPresent) {
-        std::ignore = ResetActive();
-        m_notifyWindow = CreateNotifyWindow();
-    }
+    // Where no thread can be had, the probe runs when the answer is first needed.
+    m_probing = std::async(std::launch::async | std::launch::deferred, [this] { return Probe(); });
     StartAudioLibrary();
     return StatusOk;
 }
 
+// What Init does once the device is known. The window belongs to this thread, which serves it.
+void CMoxSoundManager::AwaitProbe() {
+    if (!m_probing.valid())
+        return;
+    m_digitalPresent = m_enabled = m_probing.get();
+    if (m_digitalPresent) {
+        std::ignore = ResetActive();
+        m_notifyWindow = CreateNotifyWindow();
+    }
+}
+
+bool CMoxSoundManager::DigitalPresent() {
+    AwaitProbe();
+    return m_digitalPresent;
+}
+
 bool CMoxSoundManager::SetEnabled(bool enabled) {
+    AwaitProbe();
     return std::exchange(m_enabled, enabled && m_digitalPresent);
 }
 
+bool CMoxSoundManager::IsEnabled() {
+    AwaitProbe();
+    return m_enabled;
+}
+
 bool CMoxSoundManager::Play(int id, int moduleId, int channel, bool loud) {
+    AwaitProbe();
     if (m_blocked || !m_enabled)
         return false;
     EnterDeferredClose();
@@ -70,6 +93,7 @@ bool CMoxSoundManager::Play(int id, int moduleId, int channel, bool loud) {
 }
 
 bool CMoxSoundManager::PlayData(HGLOBAL image) {
+    AwaitProbe();
     if (m_blocked || !m_enabled)
         return false;
     EnterDeferredClose();
@@ -88,6 +112,7 @@ bool CMoxSoundManager::PlayData(HGLOBAL image) {
 }
 
 bool CMoxSoundManager::StreamFile(const char* path, int channel, int) {
+    AwaitProbe();
     if (m_blocked || !m_enabled || !AcquireOutput())
         return false;
     EnterDeferredClose();

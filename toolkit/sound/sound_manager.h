@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,16 +32,18 @@ public:
     virtual ~CMoxSoundManager();
 
     // The two numbers have no effect. Without a context, sounds come from the current module.
+    // The device is probed on a thread of its own: whatever needs the answer waits for it.
     virtual Status Init(int first, int second, ResourceContext* context);
     virtual void SetResourceContext(ResourceContext* context) { m_context = context; }
 
-    // Whether there is a device for digital sound. It also looks for a MIDI device.
+    // Whether there is a device for digital sound. It also looks for a MIDI device. It may run on
+    // another thread, and touches nothing but the system and what it answers.
     virtual bool Probe();
-    virtual bool DigitalPresent() const { return m_digitalPresent; }
+    virtual bool DigitalPresent();
 
     // Sound is never enabled without a device. Returns what held before.
     virtual bool SetEnabled(bool enabled);
-    virtual bool IsEnabled() const { return m_enabled; }
+    virtual bool IsEnabled();
 
     // A blocked manager starts nothing. Returns its argument.
     virtual bool SetBlocked(bool blocked) { return m_blocked = blocked; }
@@ -150,7 +153,7 @@ public:
 
     // Plays from the start; without a path, the file that is open. The number has no effect.
     virtual bool PlayMidi(const char* path, int, bool repeat);
-    bool MidiPresent() const;
+    bool MidiPresent();
     bool RestartMidi();
     virtual void ToggleMidiPause();
     virtual void CloseMidi();
@@ -191,6 +194,7 @@ private:
     void Evict(const CMoxSound& sound);
 
     bool AcquireOutput();
+    void AwaitProbe();
 
     bool ContinueMidi();
     bool OnMidiEnded();
@@ -198,6 +202,10 @@ private:
     static inline bool m_libraryStarted = false;
 
     ResourceContext* m_context = nullptr;
+    // The first question to the system's sound service loads its drivers, which takes longer than
+    // anything else a program does before its first window shows. So Init asks in the background,
+    // and the answer waits here until AwaitProbe takes it.
+    std::future<bool> m_probing;
     bool m_digitalPresent = false;
     bool m_enabled = false;
     bool m_blocked = false;

@@ -5,6 +5,7 @@
 #include "toolkit/sound/sound_manager.h"
 
 bool CMoxSoundManager::StartLoop(int id, int moduleId, int interval) {
+    AwaitProbe();
     if (!m_enabled || m_loop)
         return false;
     const auto channel = TakeChannel(kAnyChannel);

@@ -15,7 +15,8 @@ constexpr DWORD kNotifyStyle = ~DWORD{WS_VISIBLE};
 }  // namespace
 
 // Asking loads the MIDI drivers, so that waits until there is music to play.
-bool CMoxSoundManager::MidiPresent() const {
+bool CMoxSoundManager::MidiPresent() {
+    AwaitProbe();
     return m_probed && CurrentSequencer().HasOutputDevice();
 }
 

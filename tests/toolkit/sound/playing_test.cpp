@@ -1,4 +1,6 @@
 // What is heard when the manager plays.
+#include <functional>
+
 #include "tests/support/manual_clock.h"
 #include "tests/support/sound_recorder.h"
 #include "tests/toolkit/sound/sound_fixture.h"
@@ -31,6 +33,21 @@ protected:
 };
 
 using NoDevice = SoundFixture;
+using Probing = SoundFixture;
+
+// Its probe answers only once the test has seen Init return, or after ten seconds.
+class LateProbe : public CMoxSoundManager {
+public:
+    LateProbe() : CMoxSoundManager{8, 22'050, 1} {}
+
+    bool Probe() override {
+        answeredAfterInit = WaitForSingleObject(initReturned.get(), 10'000) == WAIT_OBJECT_0;
+        return CMoxSoundManager::Probe();
+    }
+
+    const UniqueHandle initReturned{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    bool answeredAfterInit = false;
+};
 
 }  // namespace
 
@@ -189,6 +206,31 @@ TEST_F(Streaming, TheEleventhStreamIsRefusedUntilOneStops) {
     EXPECT_FALSE(manager.ChannelBusy(10));
     manager.StopChannel(3);
     EXPECT_TRUE(manager.StreamFile(file.c_str(), 3));
+}
+
+TEST_F(Probing, StartingDoesNotWaitForTheDeviceAndWhatNeedsItDoes) {
+    const struct {
+        const char* use;
+        std::function<bool(CMoxSoundManager&)> succeeds;
+    } uses[] = {
+        {"DigitalPresent", [](CMoxSoundManager& sound) { return sound.DigitalPresent(); }},
+        {"IsEnabled", [](CMoxSoundManager& sound) { return sound.IsEnabled(); }},
+        {"SetEnabled", [](CMoxSoundManager& sound) { return sound.SetEnabled(false); }},
+        {"Play", [](CMoxSoundManager& sound) { return sound.Play(kLow, kOwn); }},
+        {"StartLoop", [](CMoxSoundManager& sound) { return sound.StartLoop(kLow, kOwn, 0); }},
+        {"PlayData",
+         [](CMoxSoundManager& sound) {
+             return sound.PlayData(DuplicateToHandle(ToneWav(kLow, kToneMs)).get());
+         }},
+    };
+    for (const auto& [use, succeeds] : uses) {
+        LateProbe late;
+        ASSERT_EQ(late.Init(0, 0, nullptr), StatusOk);
+        SetEvent(late.initReturned.get());
+        EXPECT_TRUE(succeeds(late)) << use;
+        EXPECT_TRUE(late.answeredAfterInit) << use;
+        late.StopAndWait(kAllChannels);
+    }
 }
 
 TEST_F(NoDevice, EverythingRunsSilently) {
