@@ -39,9 +39,10 @@ function(add_suite_run)
         set(arg_FILTER *)
     endif()
     # The rig ends a suite that runs too long and says so. CTest's limit, later, is only a backstop:
-    # it would end the rig without a word and leave its Wine server running.
+    # it would end the rig without a word and leave its Wine server running. A suite that ends
+    # before its tests have all run fails, even with code 0.
     add_test(NAME ${name}
-        COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless --time-limit 570 ${arg_RIG}
+        COMMAND ${PROJECT_SOURCE_DIR}/scripts/headless --suite --time-limit 570 ${arg_RIG}
                 wine $<TARGET_FILE:${target}> --gtest_filter=${arg_FILTER})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()

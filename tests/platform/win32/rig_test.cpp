@@ -1,13 +1,16 @@
 // The other suites rely on these parts of the test rig to notice their faults.
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
 
 #include "platform/win32/scopes.h"
+#include "tests/support/files.h"
 #include "tests/support/gdi_leak_check.h"
 #include "tests/support/guarded_buffer.h"
 #include "tests/support/host.h"
@@ -87,6 +90,47 @@ TEST(Rig, SaysHowASuiteEndedEarly) {
     };
     for (const auto& [end, said] : cases)
         EXPECT_EXIT(end(), testing::ExitedWithCode(3), said);
+}
+
+namespace {
+
+constexpr const char* kEndAtOnce = "RIG_TEST_ENDS_AT_ONCE";
+
+// As every 32-bit suite ends, with code 0 and before GoogleTest begins, under a Wine without its
+// 32-bit half. Only the rig's own test below asks for it.
+const struct EndsAtOnceWhenAsked {
+    EndsAtOnceWhenAsked() {
+        if (std::getenv(kEndAtOnce))
+            std::exit(0);
+    }
+} endsAtOnceWhenAsked;
+
+}  // namespace
+
+TEST(Rig, FailsASuiteThatEndsBeforeItsFirstTest) {
+    char suite[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, suite, sizeof suite);
+    const std::string program = std::strrchr(suite, '\\') + 1;
+    const struct {
+        const char* name;
+        bool endsAtOnce;
+        const char *options, *arguments;
+        testing::Matcher<std::string> said;
+    } cases[] = {
+        {"a suite that ends at once", true, "--suite", "",
+         "headless: " + program + " ended before its first test, with code 0\ncode 1\n"},
+        // As the catalog, the tray program and the benchmarks run.
+        {"not a suite", true, "", "", "code 0\n"},
+        {"a suite that runs", false, "--suite", "--gtest_filter=Rig.BuildsAResourceLibrary",
+         testing::AllOf(testing::HasSubstr("[  PASSED  ] 1 test."),
+                        testing::EndsWith("\ncode 0\n"))},
+    };
+    for (const auto& [name, endsAtOnce, options, arguments, said] : cases) {
+        std::string command = endsAtOnce ? std::string{kEndAtOnce} + "=1 " : "";
+        command += "'" + HostPath(SourcePath("scripts/headless")) + "' --no-sound " + options +
+                   " wine '" + HostPath(suite) + "' " + arguments + "; echo \"code $?\"";
+        EXPECT_THAT(RunOnHost(command), said) << name;
+    }
 }
 
 TEST(Rig, BuildsAResourceLibrary) {
