@@ -2,7 +2,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <typeinfo>
 
+#include <cxxabi.h>
 #include <gmock/gmock.h>
 
 #include "platform/win32/win32.h"
@@ -69,12 +73,37 @@ LONG CALLBACK EndOnOwnCrash(EXCEPTION_POINTERS* exception) {
     EndOnCrash(record);
 }
 
+// Names the exception that std::terminate was called for, by its type where the run time still
+// knows it, and by what it says of itself where it is a std::exception.
+[[noreturn]] void EndOnTerminate() {
+    const std::type_info* type = abi::__cxa_current_exception_type();
+    if (!type) {
+        Say("\nTerminated without an exception\n");
+        EndAtOnce();
+    }
+    int status = -1;
+    const std::unique_ptr<char, decltype(&std::free)> demangled{
+        abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free};
+    const char* name = demangled ? demangled.get() : type->name();
+    char line[1024];
+    try {
+        std::rethrow_exception(std::current_exception());
+    } catch (const std::exception& exception) {
+        std::snprintf(line, sizeof line, "\nUncaught exception of type %s: %s\n", name,
+                      exception.what());
+    } catch (...) {
+        std::snprintf(line, sizeof line, "\nUncaught exception of type %s\n", name);
+    }
+    Say(line);
+    EndAtOnce();
+}
+
 LPTOP_LEVEL_EXCEPTION_FILTER runTimeFilter = nullptr;
 
 // Whatever no one handles ends the process, in whichever module or thread it came.
 LONG WINAPI EndOnUnhandled(EXCEPTION_POINTERS* exception) {
-    // The C run time's filter sends a C++ exception that no one catches back to its throw, where
-    // std::terminate names it.
+    // The C run time's filter sends a C++ exception that no one catches back to its throw, which
+    // calls std::terminate, and so EndOnTerminate.
     if (runTimeFilter) {
         const LONG verdict = runTimeFilter(exception);
         if (verdict != EXCEPTION_CONTINUE_SEARCH)
@@ -92,6 +121,7 @@ int main(int argc, char** argv) {
     SetThreadStackGuarantee(&reserve);
     AddVectoredExceptionHandler(1, EndOnOwnCrash);
     runTimeFilter = SetUnhandledExceptionFilter(EndOnUnhandled);
+    std::set_terminate(EndOnTerminate);
     std::signal(SIGABRT, [](int) {
         Say("\nAborted\n");
         EndAtOnce();

@@ -2,7 +2,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -77,6 +79,24 @@ void FaultInTheRunTime() {
     copy(target, reinterpret_cast<const void*>(16), sizeof target);
 }
 
+LRESULT CALLBACK ThrowOnUserMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_USER)
+        throw std::invalid_argument{"no such page"};
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Windows' own code lies between the throw and any catch, and the two widths unwind through it in
+// ways of their own.
+void ThrowInAWindowProcedure() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = ThrowOnUserMessage;
+    windowClass.lpszClassName = "RigThrows";
+    RegisterClassA(&windowClass);
+    const HWND window = CreateWindowA(windowClass.lpszClassName, "", WS_POPUP, 0, 0, 9, 9, nullptr,
+                                      nullptr, nullptr, nullptr);
+    SendMessageA(window, WM_USER, 0, 0);
+}
+
 }  // namespace
 
 TEST(Rig, SaysHowASuiteEndedEarly) {
@@ -85,11 +105,20 @@ TEST(Rig, SaysHowASuiteEndedEarly) {
         const char* said;
     } cases[] = {
         {FaultInTheRunTime, R"(Crashed with exception c0000005 at \w+ in msvcrt\.dll)"},
-        {OverflowTheStack, "Crashed with exception c00000fd at "},
+        {OverflowTheStack, R"(Crashed with exception c00000fd at \w+)"},
         {[] { std::abort(); }, "Aborted"},
+        // GoogleTest catches what its test throws, but not what a thread of it does.
+        {[] { std::thread{[] { throw std::out_of_range{"no such cel"}; }}.join(); },
+         "Uncaught exception of type std::out_of_range: no such cel"},
+        {[] { std::thread{[] { throw 7; }}.join(); }, "Uncaught exception of type int"},
+        {[] { std::thread{ThrowInAWindowProcedure}.join(); },
+         "Uncaught exception of type std::invalid_argument: no such page"},
+        {[] { std::thread{[] {}}; }, "Terminated without an exception"},
     };
+    // Once, and nothing else.
     for (const auto& [end, said] : cases)
-        EXPECT_EXIT(end(), testing::ExitedWithCode(3), said);
+        EXPECT_EXIT(end(), testing::ExitedWithCode(3),
+                    testing::MatchesRegex(std::string{"\n"} + said + "\n"));
 }
 
 namespace {
