@@ -54,6 +54,9 @@ TEST_F(Unpacker, RefusesDamagedBlocks) {
         {"packed size too large", withPackedSize(stream.size() + 1), StatusUnsupported},
         {"unpacked size too small", BlockOfStream(stream, kText.size() - 1), StatusUnsupported},
         {"no stream", BlockOfStream({}, kText.size()), StatusUnsupported},
+        // More than a 32-bit program can hold: refused at once, with no memory spent on it.
+        {"unpacked size of 2 GB", BlockOfStream(stream, 0x8000'0000), StatusNoMemory},
+        {"unpacked size of 4 GB", BlockOfStream(stream, 0xFFFF'FFF0), StatusNoMemory},
     };
     for (const auto& [name, block, expected] : cases) {
         out = GlobalAllocLocked(1);
