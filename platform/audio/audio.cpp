@@ -9,13 +9,19 @@
 #include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/output_statistics.h"
+#include "platform/audio/queue_depth.h"
 #include "platform/audio/wave_output.h"
 #include "platform/audio/wave_service.h"
 #include "platform/win32/clock.h"
 
 struct AudioDriver {
+    AudioDriver(const WaveOutput::Settings& settings, const PcmFormat& format, std::size_t samples)
+        : settings(settings), mixer(format, samples) {}
+
     WaveOutput::Settings settings;
     Mixer mixer;
+    QueueDepth depth;                    // Kept while the device is released.
     std::unique_ptr<WaveOutput> output;  // Null while the device is released.
 };
 
@@ -49,9 +55,8 @@ auto Locked(Arguments&&... functionAndArguments) {
 
 std::unique_ptr<AudioDriver> OpenDriver(UINT device, const PcmFormat& format) {
     auto driver = std::make_unique<AudioDriver>(
-        AudioDriver{.settings = {device, preferences.maxBlockBytes, preferences.urgentMixing},
-                    .mixer = {format, preferences.samplesPerDriver},
-                    .output = nullptr});
+        WaveOutput::Settings{device, preferences.maxBlockBytes, preferences.urgentMixing}, format,
+        preferences.samplesPerDriver);
     if (!AIL_digital_handle_reacquire(driver.get()))
         return nullptr;
     return driver;
@@ -122,7 +127,8 @@ void AIL_digital_handle_release(AudioDriver* driver) {
 bool AIL_digital_handle_reacquire(AudioDriver* driver) {
     if (driver->output)
         return true;
-    auto output = std::make_unique<WaveOutput>(driver->settings, driver->mixer, mixingMutex);
+    auto output =
+        std::make_unique<WaveOutput>(driver->settings, driver->mixer, driver->depth, mixingMutex);
     if (!output->Start())
         return false;
     driver->output = std::move(output);
@@ -199,6 +205,10 @@ std::optional<int> AIL_sample_buffer_ready(const AudioSample* sample) {
 void AIL_load_sample_buffer(AudioSample* sample, int buffer, ByteView bytes) {
     Locked(&AudioSample::LoadBuffer, sample, buffer, bytes);
     AIL_serve();
+}
+
+OutputStatistics GetOutputStatistics(const AudioDriver* driver) {
+    return {.underruns = driver->depth.Underruns()};
 }
 
 std::size_t AIL_minimum_sample_buffer_size(const PcmFormat& format) {

@@ -37,6 +37,12 @@ bool WaveDevice::QueueNextBlock() {
     return true;
 }
 
+// Blocks are played in their order, so the newest is the last to be done.
+bool WaveDevice::Idle() const {
+    return m_queued == 0 ||
+           (m_blocks[(m_oldest + m_queued - 1) % kBlockCount].header.dwFlags & WHDR_DONE);
+}
+
 bool WaveDevice::TakeBackBlock() {
     if (m_queued == 0 || !(m_blocks[m_oldest].header.dwFlags & WHDR_DONE))
         return false;

@@ -25,6 +25,9 @@ public:
     // The blocks that have been queued and not taken back.
     std::size_t Queued() const { return m_queued; }
 
+    // It has played all that it was given, or was given nothing.
+    bool Idle() const;
+
     // The block to fill and then to queue. There must be one left.
     std::span<std::uint8_t> NextBlock() { return FreeBlock().bytes; }
     bool QueueNextBlock();

@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kBlockMs = 10;
 
+static_assert(QueueDepth::kMostBlocks <= WaveDevice::kBlockCount);
+
 // A device reports a block as played somewhat early, and may drop what it still holds when its
 // queue ends. So this many blocks of silence follow the last sound.
 constexpr int kTailBlocks = 12;
@@ -80,8 +82,8 @@ bool WaveOutput::Supply() {
     if (!m_device && !OpenDevice())
         return false;
 
-    const bool ranDry = m_tailLeft > 0;
-    m_queueLength = ranDry ? std::min(2 * m_queueLength, WaveDevice::kBlockCount) : kShortQueue;
+    if (m_tailLeft == 0)
+        m_depth.OnStart();
 
     // A device that set off with the first block alone would stumble before the second.
     m_device->Pause();
@@ -91,12 +93,21 @@ bool WaveOutput::Supply() {
 }
 
 bool WaveOutput::FillQueue() {
-    while (Queued() < m_queueLength && NeedsBlock()) {
-        MixInto(m_device->NextBlock());
-        if (!m_device->QueueNextBlock())
+    while (Queued() < m_depth.Blocks() && NeedsBlock()) {
+        if (!QueueBlock())
             return false;
     }
     return true;
+}
+
+// Blocks are due from the first of a sound to the last of its tail. One that is queued only after
+// the device has played all that it was given comes too late, whether or not the blocks that it
+// played have been taken back yet.
+bool WaveOutput::QueueBlock() {
+    if (m_tailLeft > 0 && m_device->Idle())
+        m_depth.OnUnderrun();
+    MixInto(m_device->NextBlock());
+    return m_device->QueueNextBlock();
 }
 
 bool WaveOutput::NeedsBlock() {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/queue_depth.h"
 #include "platform/audio/wave_device.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/pinned.h"
@@ -19,9 +20,9 @@ public:
         bool urgent;  // The thread runs ahead of all others.
     };
 
-    // The mutex guards the mixer and its samples.
-    WaveOutput(const Settings& settings, Mixer& mixer, std::mutex& mutex)
-        : m_settings(settings), m_mixer(mixer), m_mutex(mutex) {}
+    // The mutex guards the mixer and its samples. The depth outlives the output.
+    WaveOutput(const Settings& settings, Mixer& mixer, QueueDepth& depth, std::mutex& mutex)
+        : m_settings(settings), m_mixer(mixer), m_depth(depth), m_mutex(mutex) {}
 
     // Lets the device play what it has been given, then closes it. The mutex must not be held.
     ~WaveOutput();
@@ -33,10 +34,6 @@ public:
     void Wake() { SetEvent(m_woken.get()); }
 
 private:
-    // A sound that starts is heard after the blocks that are queued, so the queue is kept short.
-    // Only when the machine is too busy to keep that from running dry does it grow.
-    static constexpr std::size_t kShortQueue = 4;
-
     bool OpenDevice();
     std::size_t Queued() const { return m_device ? m_device->Queued() : 0; }
 
@@ -44,6 +41,7 @@ private:
     void CollectPlayed();
     bool Supply();
     bool FillQueue();
+    bool QueueBlock();
     bool NeedsBlock();
     void MixInto(std::span<std::uint8_t> block);
     void Rest();
@@ -51,6 +49,7 @@ private:
 
     Settings m_settings;
     Mixer& m_mixer;
+    QueueDepth& m_depth;
     std::mutex& m_mutex;
 
     // The thread waits for the first while nothing is queued, and else for the second. So being
@@ -63,6 +62,5 @@ private:
 
     // Only the thread touches these while it runs.
     std::unique_ptr<WaveDevice> m_device;
-    std::size_t m_queueLength = kShortQueue;
     int m_tailLeft = 0;  // The blocks of silence that are still to follow the last sound.
 };
