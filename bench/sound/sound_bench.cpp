@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kQuietPlays = 30;  // of each player
+constexpr int kQuietPlays = 50;  // of each player
 constexpr int kBusyPlays = 100;
 
 // As the catalog opens its output.
@@ -252,12 +252,12 @@ int main() {
                        " for PlaySound, as medians; with every core busy " +
                        MsText(busy[kMixer].MedianLatencyMs()) + " and " +
                        MsText(busy[kSystem].MedianLatencyMs()));
-        report.Row("sound.gaps", busy[kMixer].lostMs, 0,
-                   "ms lost in " + std::to_string(kBusyPlays) + " plays with " +
-                       std::to_string(cores) + " cores busy, " +
-                       std::to_string(after.underruns - before.underruns) +
-                       " underruns counted; PlaySound lost " +
-                       std::to_string(busy[kSystem].lostMs) + " ms");
+        report.Row(
+            "sound.gaps", busy[kMixer].lostMs, 0,
+            "ms lost in " + std::to_string(kBusyPlays) + " plays with " + std::to_string(cores) +
+                " cores busy, " + std::to_string(after.underruns - before.underruns) +
+                " underruns counted, then " + std::to_string(after.blocks) +
+                " blocks queued; PlaySound lost " + std::to_string(busy[kSystem].lostMs) + " ms");
     } catch (const std::exception& error) {
         report.Require(false, error.what());
     }

@@ -21,7 +21,7 @@ struct AudioDriver {
 
     WaveOutput::Settings settings;
     Mixer mixer;
-    QueueDepth depth;                    // Kept while the device is released.
+    QueueDepth depth{MachineClock()};    // Kept while the device is released.
     std::unique_ptr<WaveOutput> output;  // Null while the device is released.
 };
 
@@ -208,7 +208,7 @@ void AIL_load_sample_buffer(AudioSample* sample, int buffer, ByteView bytes) {
 }
 
 OutputStatistics GetOutputStatistics(const AudioDriver* driver) {
-    return {.underruns = driver->depth.Underruns()};
+    return {.underruns = driver->depth.Underruns(), .blocks = driver->depth.Running()};
 }
 
 std::size_t AIL_minimum_sample_buffer_size(const PcmFormat& format) {

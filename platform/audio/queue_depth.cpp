@@ -1,12 +1,23 @@
 #include "platform/audio/queue_depth.h"
 
-#include <algorithm>
-
-void QueueDepth::OnStart() {
-    m_blocks = kShortQueue;
-}
-
 void QueueDepth::OnUnderrun() {
     ++m_underruns;
-    m_blocks = std::min(2 * m_blocks, kMostBlocks);
+    Deepen(2 * m_running);
+}
+
+void QueueDepth::OnNearMiss() {
+    Deepen(m_running + 1);
+}
+
+void QueueDepth::Deepen(std::size_t blocks) {
+    m_running = std::min(blocks, kMostBlocks);
+    m_calmSince = m_clock.Uptime();
+}
+
+void QueueDepth::OnCalm() {
+    const std::uint64_t now = m_clock.Uptime();
+    for (; m_running > kLeastBlocks && now - m_calmSince >= kCalmMs; m_calmSince += kCalmMs)
+        --m_running;
+    if (m_running == kLeastBlocks)
+        m_calmSince = now;
 }

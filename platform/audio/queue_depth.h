@@ -1,10 +1,18 @@
-// How many blocks a wave-out device is kept ahead by, and how often it ran dry all the same.
+// How many blocks a wave-out device is kept ahead by, as it has learned from the machine.
+//
+// A sound that starts on an idle device is heard from its first block, however many follow it, so
+// the device starts with a deep queue. While sound plays, a sound that starts is heard only after
+// the blocks that are queued already, so that queue is kept as short as the machine allows: it
+// grows whenever the device ran dry or came near to it, and shrinks by a block only after each long
+// spell without that.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/win32/clock.h"
 #include "platform/win32/pinned.h"
 
 class QueueDepth : Pinned {
@@ -12,22 +20,35 @@ public:
     // The ring of the device's blocks holds no more.
     static constexpr std::size_t kMostBlocks = 32;
 
-    // The blocks to keep queued.
-    std::size_t Blocks() const { return m_blocks; }
+    static constexpr std::size_t kFirstBlocks = 16;
+    static constexpr std::size_t kLeastBlocks = 8;
+    static constexpr std::uint64_t kCalmMs = 60'000;
 
-    // A sound starts on a device that has nothing queued and nothing due.
-    void OnStart();
+    // It measures its spells by the clock.
+    explicit QueueDepth(Clock& clock) : m_clock(clock), m_calmSince(clock.Uptime()) {}
 
-    // A block was due, and the device had played all that it was given.
+    // The blocks to queue when a sound starts on a device that has nothing queued.
+    std::size_t First() const { return std::max(kFirstBlocks, Running()); }
+
+    // The blocks to keep queued while sound plays.
+    std::size_t Running() const { return m_running; }
+
+    // A block was due, and the device had played all that it was given. The queue doubles.
     void OnUnderrun();
+
+    // A block was due, and the device had no more than one left. The queue grows by a block.
+    void OnNearMiss();
+
+    // Blocks were played in time.
+    void OnCalm();
 
     std::uint64_t Underruns() const { return m_underruns; }
 
 private:
-    // A sound that starts is heard after the blocks that are queued, so the queue is kept short.
-    // Only when the machine is too busy to keep that from running dry does it grow.
-    static constexpr std::size_t kShortQueue = 4;
+    void Deepen(std::size_t blocks);
 
-    std::size_t m_blocks = kShortQueue;
+    Clock& m_clock;
+    std::atomic<std::size_t> m_running = kLeastBlocks;
+    std::uint64_t m_calmSince;
     std::atomic<std::uint64_t> m_underruns = 0;
 };

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kBlockMs = 10;
 
+// A device that starts is given these before it plays.
+constexpr std::size_t kStartBlocks = 4;
+
 static_assert(QueueDepth::kMostBlocks <= WaveDevice::kBlockCount);
 
 // A device reports a block as played somewhat early, and may drop what it still holds when its
@@ -65,10 +68,17 @@ void WaveOutput::Run() {
 }
 
 void WaveOutput::CollectPlayed() {
-    while (m_device->TakeBackBlock()) {
+    std::size_t played = 0;
+    for (; m_device->TakeBackBlock(); ++played) {
         const std::scoped_lock lock{m_mutex};
         m_mixer.OnBlockHeard();
     }
+    // With a single block left while more are due, the device would have run dry had this thread
+    // come a block later. With none, it has: the next block counts that.
+    if (played > 0 && m_tailLeft > 0 && Queued() == 1)
+        m_depth.OnNearMiss();
+    else if (played > 0 && Queued() > 1)
+        m_depth.OnCalm();
     if (Queued() == 0 && m_tailLeft == 0 && !m_closing)
         Rest();
 }
@@ -76,24 +86,22 @@ void WaveOutput::CollectPlayed() {
 // False when the device fails.
 bool WaveOutput::Supply() {
     if (Queued() > 0)
-        return FillQueue();
+        return FillQueue(m_depth.Running());
     if (!NeedsBlock())
         return true;
     if (!m_device && !OpenDevice())
         return false;
 
-    if (m_tailLeft == 0)
-        m_depth.OnStart();
-
-    // A device that set off with the first block alone would stumble before the second.
+    // A device that set off with the first block alone would stumble before the second. The rest of
+    // the first queue follows while those play, and keeps the sound no later.
     m_device->Pause();
-    const bool filled = FillQueue();
+    const bool started = FillQueue(kStartBlocks);
     m_device->Resume();
-    return filled;
+    return started && FillQueue(m_depth.First());
 }
 
-bool WaveOutput::FillQueue() {
-    while (Queued() < m_depth.Blocks() && NeedsBlock()) {
+bool WaveOutput::FillQueue(std::size_t blocks) {
+    while (Queued() < blocks && NeedsBlock()) {
         if (!QueueBlock())
             return false;
     }

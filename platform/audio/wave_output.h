@@ -20,7 +20,8 @@ public:
         bool urgent;  // The thread runs ahead of all others.
     };
 
-    // The mutex guards the mixer and its samples. The depth outlives the output.
+    // The mutex guards the mixer and its samples. The depth outlives the output, and what it has
+    // learned with it.
     WaveOutput(const Settings& settings, Mixer& mixer, QueueDepth& depth, std::mutex& mutex)
         : m_settings(settings), m_mixer(mixer), m_depth(depth), m_mutex(mutex) {}
 
@@ -40,7 +41,7 @@ private:
     void Run();
     void CollectPlayed();
     bool Supply();
-    bool FillQueue();
+    bool FillQueue(std::size_t blocks);
     bool QueueBlock();
     bool NeedsBlock();
     void MixInto(std::span<std::uint8_t> block);

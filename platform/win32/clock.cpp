@@ -22,6 +22,10 @@ constinit Clock* currentClock = &systemClock;
 
 }  // namespace
 
+Clock& MachineClock() {
+    return systemClock;
+}
+
 Clock& CurrentClock() {
     return *currentClock;
 }

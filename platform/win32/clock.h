@@ -14,6 +14,10 @@ public:
 
 Clock& CurrentClock();
 
+// The machine's own clock, whichever is current: for a thread that keeps time with a device while
+// the rest of the program may run by a clock of the tests.
+Clock& MachineClock();
+
 // Returns the clock that was current.
 Clock& SetCurrentClock(Clock& clock);
 
