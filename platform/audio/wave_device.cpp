@@ -1,15 +1,25 @@
 #include "platform/audio/wave_device.h"
 
 #include "platform/audio/wave_format.h"
+#include "platform/audio/wave_service.h"
+
+bool WaveDevice::Supports(UINT id, const PcmFormat& format) {
+    const WAVEFORMATEX waveFormat = ToWaveFormat(format);
+    const WaveServiceCall call;
+    return waveOutOpen(nullptr, id, &waveFormat, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
+}
 
 std::unique_ptr<WaveDevice> WaveDevice::Open(UINT id, const PcmFormat& format,
                                              std::size_t blockFrames, HANDLE event) {
     auto device = std::make_unique<WaveDevice>();
     const WAVEFORMATEX waveFormat = ToWaveFormat(format);
     HWAVEOUT handle = nullptr;
-    if (waveOutOpen(&handle, id, &waveFormat, reinterpret_cast<DWORD_PTR>(event), 0,
-                    CALLBACK_EVENT) != MMSYSERR_NOERROR)
-        return nullptr;
+    {
+        const WaveServiceCall call;
+        if (waveOutOpen(&handle, id, &waveFormat, reinterpret_cast<DWORD_PTR>(event), 0,
+                        CALLBACK_EVENT) != MMSYSERR_NOERROR)
+            return nullptr;
+    }
     device->m_handle.reset(handle);
 
     for (auto& [header, bytes] : device->m_blocks) {

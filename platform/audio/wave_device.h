@@ -15,6 +15,9 @@ class WaveDevice : Pinned {
 public:
     static constexpr std::size_t kBlockCount = 32;
 
+    // Whether the device can play sound of this format, without opening it.
+    static bool Supports(UINT id, const PcmFormat& format);
+
     // The event is set whenever a block has been played. Null when the device does not open.
     static std::unique_ptr<WaveDevice> Open(UINT id, const PcmFormat& format,
                                             std::size_t blockFrames, HANDLE event);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <mutex>
 
 namespace {
 
@@ -17,25 +18,21 @@ QueryThreadInformation ThreadQuery() {
                  : nullptr;
 }
 
-bool BeganIn(HMODULE module, HANDLE thread, QueryThreadInformation query) {
-    void* start = nullptr;
-    if (query(thread, kThreadStartAddress, &start, sizeof start, nullptr) != 0 || !start)
-        return false;
-    HMODULE owner = nullptr;
-    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                  GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                              static_cast<LPCSTR>(start), &owner) &&
-           owner == module;
-}
+struct WinmmThread {
+    DWORD id;
+    const void* start;
+    UniqueHandle handle;
+};
 
-}  // namespace
-
-std::vector<UniqueHandle> WaveServiceThreads() {
-    std::vector<UniqueHandle> threads;
+// The other threads of this process that began in winmm.
+std::vector<WinmmThread> WinmmThreads() {
+    std::vector<WinmmThread> threads;
     const HMODULE winmm = GetModuleHandleA("winmm.dll");
     const QueryThreadInformation query = ThreadQuery();
+    if (!winmm || !query)
+        return threads;
     const UniqueHandle snapshot{NullIfInvalid(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0))};
-    if (!winmm || !query || !snapshot)
+    if (!snapshot)
         return threads;
 
     THREADENTRY32 entry{};
@@ -47,10 +44,62 @@ std::vector<UniqueHandle> WaveServiceThreads() {
             continue;
         UniqueHandle thread{
             OpenThread(SYNCHRONIZE | THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID)};
-        if (thread && BeganIn(winmm, thread.get(), query))
-            threads.push_back(std::move(thread));
+        void* start = nullptr;
+        HMODULE owner = nullptr;
+        if (thread &&
+            query(thread.get(), kThreadStartAddress, &start, sizeof start, nullptr) == 0 && start &&
+            GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                               static_cast<LPCSTR>(start), &owner) &&
+            owner == winmm)
+            threads.push_back({entry.th32ThreadID, start, std::move(thread)});
     }
     return threads;
+}
+
+template <typename Value>
+bool Contains(const std::vector<Value>& values, const Value& value) {
+    return std::ranges::find(values, value) != values.end();
+}
+
+// Where the service's threads begin, once a call has been seen to start one.
+std::mutex learningMutex;
+constinit std::vector<const void*> serviceStarts;
+
+bool Learning() {
+    const std::scoped_lock lock{learningMutex};
+    return serviceStarts.empty();
+}
+
+}  // namespace
+
+// Until then, every call looks, since one that finds the service's thread already running (started
+// by another user of the service) learns nothing.
+WaveServiceCall::WaveServiceCall() : m_learning(Learning()) {
+    if (m_learning)
+        std::ranges::transform(WinmmThreads(), std::back_inserter(m_before), &WinmmThread::id);
+}
+
+WaveServiceCall::~WaveServiceCall() {
+    if (!m_learning)
+        return;
+    std::vector<WinmmThread> threads = WinmmThreads();
+    const std::scoped_lock lock{learningMutex};
+    for (const WinmmThread& thread : threads) {
+        if (!Contains(m_before, thread.id) && !Contains(serviceStarts, thread.start))
+            serviceStarts.push_back(thread.start);
+    }
+}
+
+std::vector<UniqueHandle> WaveServiceThreads() {
+    std::vector<WinmmThread> threads = WinmmThreads();
+    std::vector<UniqueHandle> service;
+    const std::scoped_lock lock{learningMutex};
+    for (WinmmThread& thread : threads) {
+        if (Contains(serviceStarts, thread.start))
+            service.push_back(std::move(thread.handle));
+    }
+    return service;
 }
 
 void AwaitWaveServiceThreads(DWORD patienceMs) {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "platform/audio/audio.h"
-#include "platform/audio/wave_format.h"
+#include "platform/audio/wave_device.h"
 #include "toolkit/gdi/wait.h"
 #include "toolkit/sound/sample_pool.h"
 #include "toolkit/sound/sound.h"
@@ -28,8 +28,7 @@ void SetAudioPreferences() {
 
 bool CMoxSoundManager::Probe() {
     m_probed = true;
-    const WAVEFORMATEX format = ToWaveFormat(kProbeFormat);
-    return waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
+    return WaveDevice::Supports(WAVE_MAPPER, kProbeFormat);
 }
 
 Status CMoxSoundManager::SetFormat(int bitsPerSample, int sampleRate, int channelsPerFrame) {

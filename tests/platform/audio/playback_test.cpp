@@ -1,4 +1,7 @@
 // The whole way from a sample to the sound server's output.
+#include <atomic>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio.h"
@@ -8,6 +11,8 @@
 #include "tests/support/sound_recorder.h"
 #include "tests/support/waiting.h"
 #include "tests/support/wav.h"
+
+using testing::IsEmpty;
 
 namespace {
 
@@ -44,6 +49,20 @@ protected:
 class Playback : public OpenDriver {
 protected:
     SoundRecorder recorder;
+};
+
+// A periodic timer, which tells the thread that it runs on.
+struct MultimediaTimer {
+    ~MultimediaTimer() {
+        if (id)
+            timeKillEvent(id);
+    }
+    static void CALLBACK Tick(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {
+        thread = GetCurrentThreadId();
+    }
+
+    static inline std::atomic<DWORD> thread = 0;
+    const UINT id = timeSetEvent(10, 1, Tick, 0, TIME_PERIODIC);
 };
 
 // It takes the sound server's output away, and so has a rig of its own.
@@ -115,6 +134,28 @@ TEST_F(Playback, ShuttingDownWaitsForTheWaveServiceToEnd) {
     driver.reset();
     AIL_shutdown();
     EXPECT_TRUE(WaveServiceThreads().empty());
+}
+
+// A multimedia timer's thread begins in winmm too, and lives as long as its timer: waiting for it
+// would hold every program with a timer for the whole of the wait.
+TEST_F(Playback, ShuttingDownDoesNotWaitForAMultimediaTimer) {
+    const MultimediaTimer timer;
+    ASSERT_NE(timer.id, 0U);
+    ASSERT_TRUE(WaitUntil([] { return MultimediaTimer::thread != 0; }));
+
+    ASSERT_TRUE(Ends(Start(high)));
+    const auto ids = [] {
+        std::vector<DWORD> ids;
+        for (const UniqueHandle& thread : WaveServiceThreads())
+            ids.push_back(GetThreadId(thread.get()));
+        return ids;
+    };
+    EXPECT_THAT(ids(),
+                testing::AllOf(testing::Not(IsEmpty()),
+                               testing::Not(testing::Contains(MultimediaTimer::thread.load()))));
+    driver.reset();
+    AIL_shutdown();
+    EXPECT_THAT(ids(), IsEmpty());
 }
 
 TEST_F(Unplugging, EndsWhatPlaysAndLeavesTheNextSoundToANewDevice) {
