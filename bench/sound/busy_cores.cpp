@@ -1,19 +1,38 @@
 #include "bench/sound/busy_cores.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <thread>
 
-BusyCores::BusyCores() {
-    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
-    for (unsigned core = 0; core < cores; ++core) {
-        m_loops.emplace_back([this] {
-            while (!m_stopping.load(std::memory_order_relaxed)) {
-            }
-        });
+#include "bench/sound/host_shell.h"
+
+namespace {
+
+// Should this program end without stopping them, the loops stop by themselves.
+constexpr int kLongestLoadSeconds = 900;
+
+}  // namespace
+
+BusyCores::BusyCores() : m_count(std::max(std::thread::hardware_concurrency(), 1U)) {
+    m_session = RunOnHost("setsid timeout " + std::to_string(kLongestLoadSeconds) +
+                          " sh -c 'for core in $(seq " + std::to_string(m_count) +
+                          "); do (while :; do :; done) & done; wait' </dev/null >/dev/null 2>&1 & "
+                          "printf $!");
+}
+
+bool BusyCores::Running() const {
+    try {
+        return RunOnHost("[ $(pgrep --session " + m_session + " | wc -l) -gt " +
+                         std::to_string(m_count) + " ] && echo yes") == "yes\n";
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
 BusyCores::~BusyCores() {
-    m_stopping = true;
-    for (std::thread& loop : m_loops)
-        loop.join();
+    try {
+        RunOnHost("kill -- -" + m_session);
+    } catch (const std::exception&) {
+        // They stop by themselves in time.
+    }
 }

@@ -1,9 +1,12 @@
 // Keeps every core of the machine busy, as other programs may, for as long as it lives.
+//
+// The loops are other programs of the host, in a session of their own, as the programs of another
+// user's window would be. Loops inside this program would share the scheduling group of the threads
+// that Wine plays sound with, and starve those: then both players lose sound that neither the mixer
+// nor the system was late to give.
 #pragma once
 
-#include <atomic>
-#include <thread>
-#include <vector>
+#include <string>
 
 #include "platform/win32/pinned.h"
 
@@ -13,9 +16,12 @@ public:
     BusyCores();
     ~BusyCores();
 
-    std::size_t Count() const { return m_loops.size(); }
+    unsigned Count() const { return m_count; }
+
+    // The loops have not ended.
+    bool Running() const;
 
 private:
-    std::atomic<bool> m_stopping = false;
-    std::vector<std::thread> m_loops;
+    unsigned m_count;
+    std::string m_session;  // the host's number of the loops' session, and of their process group
 };

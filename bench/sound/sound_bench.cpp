@@ -227,11 +227,12 @@ int main() {
         const std::vector<Play> quietPlays = session.Run(kQuietPlays);
         const OutputStatistics before = mixer.Statistics();
         std::vector<Play> busyPlays;
-        std::size_t cores = 0;
+        unsigned cores = 0;
         {
             const BusyCores load;
             cores = load.Count();
             busyPlays = session.Run(kBusyPlays);
+            report.Require(load.Running(), "the cores are busy to the end");
         }
         const OutputStatistics after = mixer.Statistics();
 
