@@ -74,5 +74,8 @@ function(add_program name layer)
     add_executable(${name} WIN32 main.cpp)
     target_resources(${name} res/${layer}.rc)
     target_link_libraries(${name} PRIVATE ${layer})
+    # Sections that begin on a page of the file are mapped as they lie. Wine copies any others into
+    # memory, which costs a program that holds its pictures and sounds a part of its start.
+    target_link_options(${name} PRIVATE -Wl,--file-alignment=0x1000)
     install(TARGETS ${name} RUNTIME DESTINATION .)
 endfunction()
