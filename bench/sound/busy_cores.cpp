@@ -20,10 +20,11 @@ BusyCores::BusyCores() : m_count(std::max(std::thread::hardware_concurrency(), 1
                           "printf $!");
 }
 
+// The session holds timeout, the shell that it runs and the shell's loops.
 bool BusyCores::Running() const {
     try {
-        return RunOnHost("[ $(pgrep --session " + m_session + " | wc -l) -gt " +
-                         std::to_string(m_count) + " ] && echo yes") == "yes\n";
+        return RunOnHost("[ $(pgrep --session " + m_session + " | wc -l) -eq " +
+                         std::to_string(m_count + 2) + " ] && echo yes") == "yes\n";
     } catch (const std::exception&) {
         return false;
     }
