@@ -7,6 +7,7 @@
 #include "framework/host/window.h"
 #include "platform/window/wait_cursor.h"
 #include "toolkit/graphics/window_canvas.h"
+#include "toolkit/sound/sound_manager.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ void CMoxWindow::ChangePage(const WeakRef<CMoxPage>& page) {
     const WeakRef<CMoxPage> old = m_currentPage;
     SwitchPage(old, page);
     UpdateNow();
+    // Asking for the sound device would have slowed the drawing.
+    if (CMoxSoundManager* sound = GetMoxApp().GetMedia().GetSoundManager())
+        sound->ProbeInBackground();
     BroadcastTo(page, PBC_SHOWN);
     Deactivate(old);
 }

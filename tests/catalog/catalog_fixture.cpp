@@ -29,7 +29,7 @@ bool SoundSpy::Play(int id, int /*moduleId*/, int /*channel*/, bool /*loud*/) {
     return !suspended;
 }
 
-bool SoundSpy::SetEnabled(bool enabled) {
+CMoxSoundManager::PreviousFlag SoundSpy::SetEnabled(bool enabled) {
     return !std::exchange(suspended, !enabled);
 }
 

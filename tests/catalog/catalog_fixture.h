@@ -56,7 +56,7 @@ public:
     SoundSpy() : CMoxSoundManager(8, 22050, 1) {}
 
     bool Play(int id, int moduleId, int channel, bool loud) override;
-    bool SetEnabled(bool enabled) override;
+    PreviousFlag SetEnabled(bool enabled) override;
 
     // The ids of the sounds since the last time, but for those asked for while suspended.
     std::vector<int> Take();

@@ -44,17 +44,25 @@ CMoxSoundManager::~CMoxSoundManager() {
 Status CMoxSoundManager::Init(int first, int, ResourceContext* context) {
     m_context = context;
     InitChannels(first);
-    // Where no thread can be had, the probe runs when the answer is first needed.
-    m_probing = std::async(std::launch::async | std::launch::deferred, [this] { return Probe(); });
+    m_probePending = true;
+    m_enableRequest = true;
     StartAudioLibrary();
     return StatusOk;
 }
 
+// Where no thread can be had, the probe runs when the answer is first needed.
+void CMoxSoundManager::ProbeInBackground() {
+    if (m_probePending && !m_probing.valid())
+        m_probing =
+            std::async(std::launch::async | std::launch::deferred, [this] { return Probe(); });
+}
+
 // What Init does once the device is known. The window belongs to this thread, which serves it.
 void CMoxSoundManager::AwaitProbe() {
-    if (!m_probing.valid())
+    if (!std::exchange(m_probePending, false))
         return;
-    m_digitalPresent = m_enabled = m_probing.get();
+    m_digitalPresent = m_probing.valid() ? m_probing.get() : Probe();
+    m_enabled = m_enableRequest && m_digitalPresent;
     if (m_digitalPresent) {
         std::ignore = ResetActive();
         m_notifyWindow = CreateNotifyWindow();
@@ -66,8 +74,13 @@ bool CMoxSoundManager::DigitalPresent() {
     return m_digitalPresent;
 }
 
-bool CMoxSoundManager::SetEnabled(bool enabled) {
-    AwaitProbe();
+CMoxSoundManager::PreviousFlag::operator bool() const {
+    return m_flag && (!m_manager || m_manager->DigitalPresent());
+}
+
+CMoxSoundManager::PreviousFlag CMoxSoundManager::SetEnabled(bool enabled) {
+    if (m_probePending)
+        return {std::exchange(m_enableRequest, enabled), *this};
     return std::exchange(m_enabled, enabled && m_digitalPresent);
 }
 

@@ -31,8 +31,24 @@ public:
     CMoxSoundManager(int bitsPerSample, int sampleRate, int channelsPerFrame);
     virtual ~CMoxSoundManager();
 
+    // What SetEnabled replaced. Before the device is known that depends on whether there is one,
+    // which is asked for only when the flag is read: a caller that only sets it does not wait.
+    class PreviousFlag {
+    public:
+        PreviousFlag(bool flag) : m_flag(flag) {}  // NOLINT(google-explicit-constructor)
+        operator bool() const;                     // NOLINT(google-explicit-constructor)
+
+    private:
+        friend CMoxSoundManager;
+        PreviousFlag(bool flag, CMoxSoundManager& manager) : m_flag(flag), m_manager(&manager) {}
+
+        bool m_flag;
+        CMoxSoundManager* m_manager = nullptr;
+    };
+
     // The two numbers have no effect. Without a context, sounds come from the current module.
-    // The device is probed on a thread of its own: whatever needs the answer waits for it.
+    // Init does not wait for the device: it is probed when something first needs the answer, or
+    // on a thread of its own from ProbeInBackground on.
     virtual Status Init(int first, int second, ResourceContext* context);
     virtual void SetResourceContext(ResourceContext* context) { m_context = context; }
 
@@ -41,8 +57,13 @@ public:
     virtual bool Probe();
     virtual bool DigitalPresent();
 
+    // The first question to the system's sound service loads its drivers, which slows a window
+    // that is being made and drawn meanwhile. So a program asks once its first page is on the
+    // screen. Does nothing once the question has been asked.
+    void ProbeInBackground();
+
     // Sound is never enabled without a device. Returns what held before.
-    virtual bool SetEnabled(bool enabled);
+    virtual PreviousFlag SetEnabled(bool enabled);
     virtual bool IsEnabled();
 
     // A blocked manager starts nothing. Returns its argument.
@@ -202,10 +223,11 @@ private:
     static inline bool m_libraryStarted = false;
 
     ResourceContext* m_context = nullptr;
-    // The first question to the system's sound service loads its drivers, which takes longer than
-    // anything else a program does before its first window shows. So Init asks in the background,
-    // and the answer waits here until AwaitProbe takes it.
+    // From Init until AwaitProbe has the answer. An answer sought in the background waits in the
+    // future, and the enabled flag that is set meanwhile waits for it too.
+    bool m_probePending = false;
     std::future<bool> m_probing;
+    bool m_enableRequest = true;
     bool m_digitalPresent = false;
     bool m_enabled = false;
     bool m_blocked = false;

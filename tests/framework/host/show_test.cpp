@@ -1,4 +1,5 @@
 // The frame, the view, the document and the dialog, put together as a program does it.
+#include "engine/stage/stage.h"
 #include "framework/host/commands.h"
 #include "framework/host/dialog.h"
 #include "framework/host/document.h"
@@ -9,6 +10,7 @@
 #include "platform/window/doc_template.h"
 #include "tests/support/framework/page_fixture.h"
 #include "toolkit/graphics/canvas.h"
+#include "toolkit/sound/sound_manager.h"
 
 namespace {
 
@@ -76,6 +78,40 @@ protected:
         return CMoxDialog{std::move(page)}.DoModal(&Frame());
     }
 };
+
+// Its probe notes what the page window showed when it was asked, and on which thread.
+class WatchedProbe : public CMoxSoundManager {
+public:
+    WatchedProbe() : CMoxSoundManager{8, 22'050, 1} {}
+
+    bool Probe() override {
+        seen = WindowPixels(window, {0, 0, 1, 1});
+        thread = GetCurrentThreadId();
+        return false;
+    }
+
+    HWND window = nullptr;
+    std::vector<COLORREF> seen;
+    DWORD thread = 0;
+};
+
+struct ShowWithSound : Show {
+    ShowWithSound() {
+        EXPECT_EQ(sound.Init(0, 0, nullptr), StatusOk);
+        sound.window = Window().Handle();
+        app.GetMedia().GetStage()->SetSoundManager(&sound);
+    }
+    ~ShowWithSound() override { app.GetMedia().GetStage()->SetSoundManager(nullptr); }
+
+    WatchedProbe sound;
+};
+
+TEST_F(ShowWithSound, AsksForTheSoundDeviceBesideTheProgramOnceTheFirstPageIsDrawn) {
+    Pump();
+    EXPECT_FALSE(sound.DigitalPresent());
+    EXPECT_EQ(sound.seen, std::vector{kGreen});
+    EXPECT_NE(sound.thread, GetCurrentThreadId());
+}
 
 TEST_F(Show, StartsFromTheMessageLoopInTheMiddleOfABlackScreen) {
     EXPECT_EQ(Document().steps, Log{});

@@ -35,18 +35,18 @@ protected:
 using NoDevice = SoundFixture;
 using Probing = SoundFixture;
 
-// Its probe answers only once the test has seen Init return, or after ten seconds.
+// Its probe answers only once the test lets it, or after ten seconds.
 class LateProbe : public CMoxSoundManager {
 public:
     LateProbe() : CMoxSoundManager{8, 22'050, 1} {}
 
     bool Probe() override {
-        answeredAfterInit = WaitForSingleObject(initReturned.get(), 10'000) == WAIT_OBJECT_0;
+        answeredWhenLet = WaitForSingleObject(answer.get(), 10'000) == WAIT_OBJECT_0;
         return CMoxSoundManager::Probe();
     }
 
-    const UniqueHandle initReturned{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    bool answeredAfterInit = false;
+    const UniqueHandle answer{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+    bool answeredWhenLet = false;
 };
 
 }  // namespace
@@ -226,10 +226,29 @@ TEST_F(Probing, StartingDoesNotWaitForTheDeviceAndWhatNeedsItDoes) {
     for (const auto& [use, succeeds] : uses) {
         LateProbe late;
         ASSERT_EQ(late.Init(0, 0, nullptr), StatusOk);
-        SetEvent(late.initReturned.get());
+        late.ProbeInBackground();
+        SetEvent(late.answer.get());
         EXPECT_TRUE(succeeds(late)) << use;
-        EXPECT_TRUE(late.answeredAfterInit) << use;
+        EXPECT_TRUE(late.answeredWhenLet) << use;
         late.StopAndWait(kAllChannels);
+    }
+}
+
+// What was set before the answer holds once it has come, and so does what the flag was before.
+TEST_F(Probing, TheFlagIsSetWithoutWaitingForTheDevice) {
+    for (const bool enabled : {false, true}) {
+        LateProbe late;
+        ASSERT_EQ(late.Init(0, 0, nullptr), StatusOk);
+        late.ProbeInBackground();
+        const CMoxSoundManager::PreviousFlag first = late.SetEnabled(!enabled);
+        const CMoxSoundManager::PreviousFlag second = late.SetEnabled(enabled);
+        SetEvent(late.answer.get());
+
+        EXPECT_EQ(late.IsEnabled(), enabled);
+        EXPECT_TRUE(late.answeredWhenLet) << "SetEnabled waited for the device";
+        EXPECT_TRUE(first);
+        EXPECT_EQ(second, !enabled);
+        EXPECT_EQ(late.SetEnabled(true), enabled);
     }
 }
 
