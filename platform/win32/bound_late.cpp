@@ -20,7 +20,7 @@ constexpr char kWinmm[] = "winmm.dll";
 constexpr char kShell32[] = "shell32.dll";
 
 // A DLL of Windows' own that is missing, or lacks one of its functions, leaves nothing to fall
-// back on.
+// back on. The DLL stays loaded for as long as the program runs, since the slot points into it.
 template <typename Pointer>
 Pointer Bind(Pointer* slot, const char* dll, const char* name) {
     const HMODULE module = LoadLibraryA(dll);
@@ -84,3 +84,7 @@ BIND_LATE(kWinmm, waveOutUnprepareHeader, 12);
 BIND_LATE(kWinmm, waveOutWrite, 12);
 BIND_LATE(kShell32, ShellExecuteExA, 4);
 BIND_LATE(kShell32, Shell_NotifyIconA, 8);
+
+// The release builds compile this folder as one file.
+#undef BIND_LATE
+#undef IMPORT_SLOT

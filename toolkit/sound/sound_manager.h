@@ -32,7 +32,8 @@ public:
     virtual ~CMoxSoundManager();
 
     // What SetEnabled replaced. Before the device is known that depends on whether there is one,
-    // which is asked for only when the flag is read: a caller that only sets it does not wait.
+    // which is asked for only when the flag is read: a caller that only sets it does not wait. It
+    // borrows the manager, and is read while the manager lives.
     class PreviousFlag {
     public:
         PreviousFlag(bool flag) : m_flag(flag) {}  // NOLINT(google-explicit-constructor)
