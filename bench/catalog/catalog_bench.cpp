@@ -84,10 +84,12 @@ void MeasureSelect(Report& report, const fs::path& program) {
                TimeText(time) + " from a press to the details, among 5,000 titles");
 }
 
-// What a start with no titles takes is not reading, and would flatter the ratio.
+// What a start with no titles takes is not reading, and would flatter the ratio. Reading 500 titles
+// is then the difference of two starts, in which a start's noise weighs ten times as much as in
+// reading 5,000; so it takes many rounds to settle.
 void MeasureGrowth(Report& report, const fs::path& large) {
     const auto times = FastestOf(
-        {Starting(InstallTitles(0)), Starting(InstallTitles(500)), Starting(large)}, {.rounds = 8});
+        {Starting(InstallTitles(0)), Starting(InstallTitles(500)), Starting(large)}, {.rounds = 16});
     const Seconds few = times[1] - times[0];
     const Seconds many = times[2] - times[0];
     report.Require(few > Seconds{}, "the titles are read before the first page shows");
