@@ -88,8 +88,9 @@ void MeasureSelect(Report& report, const fs::path& program) {
 // is then the difference of two starts, in which a start's noise weighs ten times as much as in
 // reading 5,000; so it takes many rounds to settle.
 void MeasureGrowth(Report& report, const fs::path& large) {
-    const auto times = FastestOf(
-        {Starting(InstallTitles(0)), Starting(InstallTitles(500)), Starting(large)}, {.rounds = 16});
+    const auto times =
+        FastestOf({Starting(InstallTitles(0)), Starting(InstallTitles(500)), Starting(large)},
+                  {.rounds = 16});
     const Seconds few = times[1] - times[0];
     const Seconds many = times[2] - times[0];
     report.Require(few > Seconds{}, "the titles are read before the first page shows");
