@@ -86,7 +86,7 @@ void MeasureSelect(Report& report, const fs::path& program) {
 
 // What a start with no titles takes is not reading, and would flatter the ratio. Reading 500 titles
 // is then the difference of two starts, in which a start's noise weighs ten times as much as in
-// reading 5,000; so it takes many rounds to settle.
+// reading 5,000, hence the rounds.
 void MeasureGrowth(Report& report, const fs::path& large) {
     const auto times =
         FastestOf({Starting(InstallTitles(0)), Starting(InstallTitles(500)), Starting(large)},
