@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 
 namespace {
 
@@ -62,48 +61,53 @@ bool Contains(const std::vector<Value>& values, const Value& value) {
     return std::ranges::find(values, value) != values.end();
 }
 
-// Where the service's threads begin, once a call has been seen to start one.
-std::mutex learningMutex;
-constinit std::vector<const void*> serviceStarts;
-
-bool Learning() {
-    const std::scoped_lock lock{learningMutex};
-    return serviceStarts.empty();
-}
-
 }  // namespace
 
-// Until then, every call looks, since one that finds the service's thread already running (started
-// by another user of the service) learns nothing.
-WaveServiceCall::WaveServiceCall() : m_learning(Learning()) {
-    if (m_learning)
-        std::ranges::transform(WinmmThreads(), std::back_inserter(m_before), &WinmmThread::id);
+bool WaveServiceStarts::Learning() const {
+    const std::scoped_lock lock{m_mutex};
+    return m_starts.empty();
 }
 
-WaveServiceCall::~WaveServiceCall() {
-    if (!m_learning)
-        return;
+void WaveServiceStarts::Learn(const std::vector<DWORD>& before) {
     std::vector<WinmmThread> threads = WinmmThreads();
-    const std::scoped_lock lock{learningMutex};
+    const std::scoped_lock lock{m_mutex};
     for (const WinmmThread& thread : threads) {
-        if (!Contains(m_before, thread.id) && !Contains(serviceStarts, thread.start))
-            serviceStarts.push_back(thread.start);
+        if (!Contains(before, thread.id) && !Contains(m_starts, thread.start))
+            m_starts.push_back(thread.start);
     }
 }
 
-std::vector<UniqueHandle> WaveServiceThreads() {
+std::vector<UniqueHandle> WaveServiceStarts::Threads() const {
     std::vector<WinmmThread> threads = WinmmThreads();
     std::vector<UniqueHandle> service;
-    const std::scoped_lock lock{learningMutex};
+    const std::scoped_lock lock{m_mutex};
     for (WinmmThread& thread : threads) {
-        if (Contains(serviceStarts, thread.start))
+        if (m_starts.empty() || Contains(m_starts, thread.start))
             service.push_back(std::move(thread.handle));
     }
     return service;
 }
 
-void AwaitWaveServiceThreads(DWORD patienceMs) {
-    const std::vector<UniqueHandle> threads = WaveServiceThreads();
+WaveServiceStarts& ProgramWaveServiceStarts() {
+    static WaveServiceStarts starts;
+    return starts;
+}
+
+// Until then, every call looks, since one that finds the service's thread already running (started
+// by another user of the service) learns nothing.
+WaveServiceCall::WaveServiceCall(WaveServiceStarts& starts)
+    : m_starts(starts), m_learning(starts.Learning()) {
+    if (m_learning)
+        std::ranges::transform(WinmmThreads(), std::back_inserter(m_before), &WinmmThread::id);
+}
+
+WaveServiceCall::~WaveServiceCall() {
+    if (m_learning)
+        m_starts.Learn(m_before);
+}
+
+void AwaitWaveServiceThreads(DWORD patienceMs, const WaveServiceStarts& starts) {
+    const std::vector<UniqueHandle> threads = starts.Threads();
     std::vector<HANDLE> handles;
     std::ranges::transform(threads, std::back_inserter(handles), &UniqueHandle::get);
     handles.resize(std::min<std::size_t>(handles.size(), MAXIMUM_WAIT_OBJECTS));

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/wave_format.h"
 #include "platform/audio/wave_service.h"
 #include "platform/win32/handles.h"
 #include "tests/support/host.h"
@@ -130,10 +131,10 @@ TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
 // that ended meanwhile would crash.
 TEST_F(Playback, ShuttingDownWaitsForTheWaveServiceToEnd) {
     ASSERT_TRUE(Ends(Start(high)));
-    ASSERT_FALSE(WaveServiceThreads().empty());
+    ASSERT_FALSE(ProgramWaveServiceStarts().Threads().empty());
     driver.reset();
     AIL_shutdown();
-    EXPECT_TRUE(WaveServiceThreads().empty());
+    EXPECT_TRUE(ProgramWaveServiceStarts().Threads().empty());
 }
 
 // A multimedia timer's thread begins in winmm too, and lives as long as its timer: waiting for it
@@ -146,7 +147,7 @@ TEST_F(Playback, ShuttingDownDoesNotWaitForAMultimediaTimer) {
     ASSERT_TRUE(Ends(Start(high)));
     const auto ids = [] {
         std::vector<DWORD> ids;
-        for (const UniqueHandle& thread : WaveServiceThreads())
+        for (const UniqueHandle& thread : ProgramWaveServiceStarts().Threads())
             ids.push_back(GetThreadId(thread.get()));
         return ids;
     };
@@ -156,6 +157,41 @@ TEST_F(Playback, ShuttingDownDoesNotWaitForAMultimediaTimer) {
     driver.reset();
     AIL_shutdown();
     EXPECT_THAT(ids(), IsEmpty());
+}
+
+// Another caller of the service may start its threads before any call into it is watched. Then no
+// call learns where they begin, and shutting down waits for every thread that began in winmm, lest
+// the service's be among them.
+TEST(WaveService, WhenAnotherCallerStartedItShuttingDownStillWaitsForIt) {
+    WaveServiceStarts unlearned;
+    const auto ids = [&] {
+        std::vector<DWORD> ids;
+        for (const UniqueHandle& thread : unlearned.Threads())
+            ids.push_back(GetThreadId(thread.get()));
+        return ids;
+    };
+    const std::vector<DWORD> before = ids();
+
+    const WAVEFORMATEX format = ToWaveFormat(kEffectFormat);
+    HWAVEOUT device = nullptr;
+    ASSERT_EQ(waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    {
+        const WaveServiceCall late{unlearned};
+        waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY);
+    }
+    EXPECT_TRUE(unlearned.Learning());
+    std::vector<UniqueHandle> started;
+    for (UniqueHandle& thread : unlearned.Threads()) {
+        if (!testing::Value(GetThreadId(thread.get()), testing::AnyOfArray(before)))
+            started.push_back(std::move(thread));
+    }
+    ASSERT_THAT(started, testing::Not(IsEmpty()));
+
+    waveOutClose(device);
+    constexpr DWORD kPatienceMs = 2000;
+    AwaitWaveServiceThreads(kPatienceMs, unlearned);
+    for (const UniqueHandle& thread : started)
+        EXPECT_EQ(WaitForSingleObject(thread.get(), 0), WAIT_OBJECT_0);
 }
 
 TEST_F(Unplugging, EndsWhatPlaysAndLeavesTheNextSoundToANewDevice) {
