@@ -54,7 +54,8 @@ public:
     virtual void SetResourceContext(ResourceContext* context) { m_context = context; }
 
     // Whether there is a device for digital sound. It also looks for a MIDI device. It may run on
-    // another thread, and touches nothing but the system and what it answers.
+    // another thread: besides asking the system, it only marks that it has run, which is read once
+    // its answer has been taken.
     virtual bool Probe();
     virtual bool DigitalPresent();
 
