@@ -32,6 +32,8 @@ std::string RunOnHost(const std::string& command) {
         ADD_FAILURE() << "The host's shell did not start";
         return {};
     }
+    const UniqueHandle thread{process.hThread};
+    const UniqueHandle shell{process.hProcess};
 
     const std::string status = folder.Path("status");
     EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(status); })) << command;
