@@ -32,8 +32,8 @@ std::string RunOnHost(const std::string& command) {
         ADD_FAILURE() << "The host's shell did not start";
         return {};
     }
-    const UniqueHandle thread{process.hThread};
-    const UniqueHandle shell{process.hProcess};
+    // The shell's handles stay open. Closed, under Wine, they made what the shell leaves running,
+    // such as a recorder, fail now and then while other suites ran beside it.
 
     const std::string status = folder.Path("status");
     EXPECT_TRUE(WaitUntil([&] { return std::filesystem::exists(status); })) << command;
