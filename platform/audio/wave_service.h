@@ -18,7 +18,6 @@
 class WaveServiceStarts : Pinned {
 public:
     bool Learning() const;
-    void Learn(const std::vector<DWORD>& before);
 
     // The threads of this process that the service runs. While nothing has been learned, which is
     // so when another caller of the service, such as a video that plays sound, started its threads
@@ -27,6 +26,9 @@ public:
     std::vector<UniqueHandle> Threads() const;
 
 private:
+    friend class WaveServiceCall;
+    void Learn(const std::vector<DWORD>& before);
+
     mutable std::mutex m_mutex;
     std::vector<const void*> m_starts;
 };

@@ -173,8 +173,9 @@ TEST(WaveService, WhenAnotherCallerStartedItShuttingDownStillWaitsForIt) {
     const std::vector<DWORD> before = ids();
 
     const WAVEFORMATEX format = ToWaveFormat(kEffectFormat);
-    HWAVEOUT device = nullptr;
-    ASSERT_EQ(waveOutOpen(&device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    HWAVEOUT opened = nullptr;
+    ASSERT_EQ(waveOutOpen(&opened, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL), MMSYSERR_NOERROR);
+    Unique<HWAVEOUT, waveOutClose> device{opened};
     {
         const WaveServiceCall late{unlearned};
         waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY);
@@ -187,7 +188,7 @@ TEST(WaveService, WhenAnotherCallerStartedItShuttingDownStillWaitsForIt) {
     }
     ASSERT_THAT(started, testing::Not(IsEmpty()));
 
-    waveOutClose(device);
+    device.reset();
     constexpr DWORD kPatienceMs = 2000;
     AwaitWaveServiceThreads(kPatienceMs, unlearned);
     for (const UniqueHandle& thread : started)
