@@ -110,11 +110,13 @@ bool WaveOutput::FillQueue(std::size_t blocks) {
 
 // Blocks are due from the first of a sound to the last of its tail. One that is queued only after
 // the device has played all that it was given comes too late, whether or not the blocks that it
-// played have been taken back yet.
+// played have been taken back yet. The device is asked only once the block is mixed, so that it
+// may also have run dry while this thread waited for the mixer.
 bool WaveOutput::QueueBlock() {
-    if (m_tailLeft > 0 && m_device->Idle())
-        m_depth.OnUnderrun();
+    const bool due = m_tailLeft > 0;
     MixInto(m_device->NextBlock());
+    if (due && m_device->Idle())
+        m_depth.OnUnderrun();
     return m_device->QueueNextBlock();
 }
 

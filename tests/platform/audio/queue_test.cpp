@@ -81,7 +81,8 @@ TEST(QueueDepth, ShrinksByABlockAfterEachLongSpellWithoutTrouble) {
 }
 
 // The thread that supplies the device mixes only with the mixer's mutex held. So a test that holds
-// the mutex starves the device, as a busy machine would.
+// the mutex starves the device, as a busy machine would. Wherever the thread waits for the mutex,
+// the block that it queues next finds the device dry.
 TEST(WaveOutput, CountsTheTimesThatItsDeviceRanDryAndQueuesDeeperSince) {
     const Bytes tone = ToneWav(440, 3000);
     std::mutex mutex;
