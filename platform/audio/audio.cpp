@@ -21,8 +21,13 @@ struct AudioDriver {
 
     WaveOutput::Settings settings;
     Mixer mixer;
-    QueueDepth depth{MachineClock()};    // Kept while the device is released.
-    std::unique_ptr<WaveOutput> output;  // Null while the device is released.
+    QueueDepth depth{MachineClock()};  // Kept while the device is released.
+
+    // One for each lane of the mixer that has a device. The first opens with the driver; each
+    // other once a sound has taken the last lane that was free, so that the next sound to start
+    // finds one ready. None while the device is released.
+    std::vector<std::unique_ptr<WaveOutput>> outputs;
+    bool laneRefused = false;  // The system would not open one more device.
 };
 
 namespace {
@@ -51,6 +56,55 @@ template <typename... Arguments>
 auto Locked(Arguments&&... functionAndArguments) {
     const std::scoped_lock lock{mixingMutex};
     return std::invoke(std::forward<Arguments>(functionAndArguments)...);
+}
+
+// With the mixing mutex held.
+std::vector<std::size_t> Backlogs(const AudioDriver& driver) {
+    std::vector<std::size_t> backlogs;
+    for (const auto& output : driver.outputs)
+        backlogs.push_back(output->Backlog());
+    return backlogs;
+}
+
+AudioDriver* DriverOf(const AudioSample* sample) {
+    const std::scoped_lock lock{mixingMutex};
+    const auto holder = std::ranges::find_if(
+        drivers, [sample](const auto& driver) { return driver->mixer.Holds(sample); });
+    return holder == drivers.end() ? nullptr : holder->get();
+}
+
+bool OpenLane(AudioDriver& driver) {
+    auto output = std::make_unique<WaveOutput>(driver.settings, driver.mixer, driver.outputs.size(),
+                                               driver.depth, mixingMutex);
+    if (!output->Start())
+        return false;
+    driver.outputs.push_back(std::move(output));
+    return true;
+}
+
+// Where a system plays one device at a time, the driver makes do with those it has, and a sound
+// that starts while all of them play is heard after what they have queued.
+void KeepALaneFree(AudioDriver& driver) {
+    if (driver.outputs.empty() || driver.outputs.size() >= Mixer::kLaneCount ||
+        driver.laneRefused || Locked([&] { return driver.mixer.AnyLaneFree(Backlogs(driver)); }))
+        return;
+    driver.laneRefused = !OpenLane(driver);
+}
+
+// Calls what may start the sample, and puts a sample that it starts on a lane at once, before any
+// device could mix it on the lane where it played before.
+template <typename Start>
+void StartOnALane(AudioSample* sample, Start start) {
+    AudioDriver* const driver = DriverOf(sample);
+    const bool started = Locked([&] {
+        const bool started = start();
+        if (started && driver)
+            driver->mixer.Place(sample, Backlogs(*driver));
+        return started;
+    });
+    AIL_serve();
+    if (started && driver)
+        KeepALaneFree(*driver);
 }
 
 std::unique_ptr<AudioDriver> OpenDriver(UINT device, const PcmFormat& format) {
@@ -96,8 +150,10 @@ std::uint32_t AIL_ms_count() {
 
 void AIL_serve() {
     for (const auto& driver : drivers) {
-        if (driver->output && Locked(&Mixer::AnyPlaying, driver->mixer))
-            driver->output->Wake();
+        for (Mixer::Lane lane = 0; lane < driver->outputs.size(); ++lane) {
+            if (Locked(&Mixer::AnyPlaying, driver->mixer, lane))
+                driver->outputs[lane]->Wake();
+        }
     }
 }
 
@@ -120,19 +176,17 @@ void AIL_waveOutClose(AudioDriver* driver) {
     std::erase_if(drivers, [driver](const auto& open) { return open.get() == driver; });
 }
 
+// Every device has played what it was given, so the samples may all wait on the first lane.
 void AIL_digital_handle_release(AudioDriver* driver) {
-    driver->output.reset();
+    driver->outputs.clear();
+    Locked(&Mixer::Gather, driver->mixer);
 }
 
 bool AIL_digital_handle_reacquire(AudioDriver* driver) {
-    if (driver->output)
+    if (!driver->outputs.empty())
         return true;
-    auto output =
-        std::make_unique<WaveOutput>(driver->settings, driver->mixer, driver->depth, mixingMutex);
-    if (!output->Start())
-        return false;
-    driver->output = std::move(output);
-    return true;
+    driver->laneRefused = false;
+    return OpenLane(*driver);
 }
 
 AudioSample* AIL_allocate_sample_handle(AudioDriver* driver) {
@@ -181,8 +235,10 @@ SampleStatus AIL_sample_status(const AudioSample* sample) {
 }
 
 void AIL_start_sample(AudioSample* sample) {
-    Locked(&AudioSample::Start, sample);
-    AIL_serve();
+    StartOnALane(sample, [sample] {
+        sample->Start();
+        return sample->GetStatus() == SampleStatus::Playing;
+    });
 }
 
 void AIL_stop_sample(AudioSample* sample) {
@@ -202,9 +258,13 @@ std::optional<int> AIL_sample_buffer_ready(const AudioSample* sample) {
     return Locked(&AudioSample::ReadyBuffer, sample);
 }
 
+// The first buffer of a stream starts it.
 void AIL_load_sample_buffer(AudioSample* sample, int buffer, ByteView bytes) {
-    Locked(&AudioSample::LoadBuffer, sample, buffer, bytes);
-    AIL_serve();
+    StartOnALane(sample, [=] {
+        const bool waiting = sample->GetStatus() == SampleStatus::Done;
+        sample->LoadBuffer(buffer, bytes);
+        return waiting && sample->GetStatus() == SampleStatus::Playing;
+    });
 }
 
 OutputStatistics GetOutputStatistics(const AudioDriver* driver) {

@@ -1,7 +1,14 @@
 // Sums samples into blocks of output. It knows nothing of devices or threads.
+//
+// Each sample plays on one of a few lanes, and a device of its own plays each lane. A device that
+// plays keeps many blocks queued, lest it run dry on a busy machine, and a sound that joined it
+// would be heard only after all of those. So a sound that starts goes to a lane whose device has
+// nothing queued, and the sounds that play already go on untouched on theirs.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <list>
 #include <span>
 #include <vector>
@@ -10,32 +17,62 @@
 
 class Mixer {
 public:
+    using Lane = std::size_t;
+    static constexpr std::size_t kLaneCount = 4;
+
     Mixer(const PcmFormat& output, std::size_t capacity) : m_output(output), m_capacity(capacity) {}
 
     const PcmFormat& Output() const { return m_output; }
 
-    // Null when the mixer has all the samples that it can hold.
+    // Null when the mixer has all the samples that it can hold. A new sample is on the first lane.
     AudioSample* Allocate();
 
     // Does nothing with a sample of another mixer.
     void Release(const AudioSample* sample);
 
-    bool AnyPlaying() const;
+    bool Holds(const AudioSample* sample) const;
 
-    // Ends every sample, and forgets the blocks that have not been heard.
-    void Abandon();
+    // Puts a sample that has just started on the first lane that would play it at once: one whose
+    // device has no block queued and that plays no other sample. Failing that, on the lane with
+    // the fewest blocks queued, after which it is heard. A lane is given for each device, with the
+    // blocks that it has queued.
+    Lane Place(const AudioSample* sample, std::span<const std::size_t> queued);
 
-    // Fills a block of whole frames with what comes next. Sums too loud for the output are clipped.
-    void Mix(std::span<std::uint8_t> block);
+    // Whether a sound that started now would find a lane that plays it at once.
+    bool AnyLaneFree(std::span<const std::size_t> queued) const;
 
-    // Tells that the oldest block not yet heard has been played.
-    void OnBlockHeard();
+    bool AnyPlaying(Lane lane) const;
+
+    // Ends every sample of the lane, and forgets its blocks that have not been heard.
+    void Abandon(Lane lane);
+
+    // Fills a block of whole frames with what comes next on the lane. Sums too loud for the output
+    // are clipped.
+    void Mix(Lane lane, std::span<std::uint8_t> block);
+
+    // Tells that the lane's oldest block not yet heard has been played.
+    void OnBlockHeard(Lane lane);
+
+    // Puts every sample on the first lane. Only while no lane has blocks that have not been heard.
+    void Gather();
 
 private:
+    struct Placed {
+        explicit Placed(const PcmFormat& output) : sample(output) {}
+
+        AudioSample sample;
+        Lane lane = 0;
+    };
+
+    bool PlaysOther(Lane lane, const AudioSample* sample) const;
+
     PcmFormat m_output;
     std::size_t m_capacity;
-    std::list<AudioSample> m_samples;
+    std::list<Placed> m_samples;
     std::vector<int> m_sums;
+
+    // Blocks are numbered across all lanes, in the order they are mixed, so that a sample's last
+    // block keeps its meaning when the sample moves to another lane.
     std::uint64_t m_blocksMixed = 0;
-    std::uint64_t m_blocksHeard = 0;
+    std::array<std::deque<std::uint64_t>, kLaneCount> m_unheard;
 };

@@ -1,16 +1,18 @@
-// How many blocks a wave-out device is kept ahead by, as it has learned from the machine.
+// How many blocks a wave-out device is kept ahead by, as it has learned from the machine. The
+// devices of one driver learn together, each on its own thread.
 //
 // A sound that starts on an idle device is heard from its first block, however many follow it, so
-// the device starts with a deep queue. While sound plays, a sound that starts is heard only after
-// the blocks that are queued already, so that queue is kept as short as the machine allows: it
-// grows whenever the device ran dry or came near to it, and shrinks by a block only after each long
-// spell without that.
+// the device starts with a deep queue. While sound plays, the queue is kept as short as the machine
+// allows, since a sound that joins a device's lane is heard only after the blocks queued already:
+// it grows whenever the device ran dry or came near to it, and shrinks by a block only after each
+// long spell without that.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/win32/clock.h"
 #include "platform/win32/pinned.h"
@@ -49,6 +51,7 @@ private:
 
     Clock& m_clock;
     std::atomic<std::size_t> m_running = kLeastBlocks;
+    std::mutex m_mutex;  // Guards the spell, and each change of the depth.
     std::uint64_t m_calmSince;
     std::atomic<std::uint64_t> m_underruns = 0;
 };

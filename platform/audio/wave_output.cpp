@@ -71,8 +71,9 @@ void WaveOutput::CollectPlayed() {
     std::size_t played = 0;
     for (; m_device->TakeBackBlock(); ++played) {
         const std::scoped_lock lock{m_mutex};
-        m_mixer.OnBlockHeard();
+        m_mixer.OnBlockHeard(m_lane);
     }
+    ShowBacklog();
     // With a single block left while more are due, the device would have run dry had this thread
     // come a block later. With none, it has: the next block counts that.
     if (played > 0 && m_tailLeft > 0 && Queued() == 1)
@@ -117,18 +118,21 @@ bool WaveOutput::QueueBlock() {
     MixInto(m_device->NextBlock());
     if (due && m_device->Idle())
         m_depth.OnUnderrun();
-    return m_device->QueueNextBlock();
+    const bool queued = m_device->QueueNextBlock();
+    ShowBacklog();
+    return queued;
 }
 
 bool WaveOutput::NeedsBlock() {
     const std::scoped_lock lock{m_mutex};
-    return m_tailLeft > 0 || (m_mixer.AnyPlaying() && !m_closing);
+    return m_tailLeft > 0 || (m_mixer.AnyPlaying(m_lane) && !m_closing);
 }
 
 void WaveOutput::MixInto(std::span<std::uint8_t> block) {
     const std::scoped_lock lock{m_mutex};
-    m_tailLeft = m_mixer.AnyPlaying() && !m_closing ? kTailBlocks : std::max(m_tailLeft - 1, 0);
-    m_mixer.Mix(block);
+    m_tailLeft =
+        m_mixer.AnyPlaying(m_lane) && !m_closing ? kTailBlocks : std::max(m_tailLeft - 1, 0);
+    m_mixer.Mix(m_lane, block);
 }
 
 // Some systems, Wine among them, run a timer from a device's first block until it is closed, and
@@ -136,13 +140,15 @@ void WaveOutput::MixInto(std::span<std::uint8_t> block) {
 // ready at once. Should it not open now, the next sound tries again.
 void WaveOutput::Rest() {
     m_device.reset();
+    ShowBacklog();
     OpenDevice();
 }
 
 // Nobody shall wait for sounds that will never be played. The next sound opens the device anew.
 void WaveOutput::GiveUpDevice() {
     m_device.reset();
+    ShowBacklog();
     m_tailLeft = 0;
     const std::scoped_lock lock{m_mutex};
-    m_mixer.Abandon();
+    m_mixer.Abandon(m_lane);
 }

@@ -1,4 +1,5 @@
-// The thread that keeps a wave-out device supplied from a mixer. It sleeps while nothing plays.
+// The thread that keeps a wave-out device supplied from a lane of a mixer. It sleeps while nothing
+// plays.
 #pragma once
 
 #include <atomic>
@@ -22,8 +23,9 @@ public:
 
     // The mutex guards the mixer and its samples. The depth outlives the output, and what it has
     // learned with it.
-    WaveOutput(const Settings& settings, Mixer& mixer, QueueDepth& depth, std::mutex& mutex)
-        : m_settings(settings), m_mixer(mixer), m_depth(depth), m_mutex(mutex) {}
+    WaveOutput(const Settings& settings, Mixer& mixer, Mixer::Lane lane, QueueDepth& depth,
+               std::mutex& mutex)
+        : m_settings(settings), m_mixer(mixer), m_lane(lane), m_depth(depth), m_mutex(mutex) {}
 
     // Lets the device play what it has been given, then closes it. The mutex must not be held.
     ~WaveOutput();
@@ -34,9 +36,14 @@ public:
     // Makes the thread look for samples that have begun to play.
     void Wake() { SetEvent(m_woken.get()); }
 
+    // The blocks that the device holds, which a sound that joins the lane now would follow. Read
+    // on any thread, it may be a moment old.
+    std::size_t Backlog() const { return m_backlog; }
+
 private:
     bool OpenDevice();
     std::size_t Queued() const { return m_device ? m_device->Queued() : 0; }
+    void ShowBacklog() { m_backlog = Queued(); }
 
     void Run();
     void CollectPlayed();
@@ -50,6 +57,7 @@ private:
 
     Settings m_settings;
     Mixer& m_mixer;
+    Mixer::Lane m_lane;
     QueueDepth& m_depth;
     std::mutex& m_mutex;
 
@@ -59,6 +67,7 @@ private:
     UniqueHandle m_played{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
 
     std::atomic<bool> m_closing = false;
+    std::atomic<std::size_t> m_backlog = 0;
     std::thread m_thread;
 
     // Only the thread touches these while it runs.

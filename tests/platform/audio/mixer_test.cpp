@@ -1,6 +1,7 @@
 #include "platform/audio/mixer.h"
 
 #include <list>
+#include <optional>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -30,9 +31,9 @@ public:
         return sample;
     }
 
-    std::vector<int> Mix(std::size_t frames) {
+    std::vector<int> Mix(std::size_t frames, Mixer::Lane lane = 0) {
         Bytes block(frames * mixer.Output().FrameBytes());
-        mixer.Mix(block);
+        mixer.Mix(lane, block);
         std::vector<int> levels;
         for (ByteReader reader{block}; reader.Remaining() > 0;)
             levels.push_back(mixer.Output().bits == 8 ? reader.U8() : reader.I16());
@@ -146,7 +147,7 @@ TEST(Mixer, ResumesWhereItStoppedButNotAfterItsEnd) {
     desk.Mix(2);
     sample.Stop();
     EXPECT_EQ(sample.GetStatus(), SampleStatus::Stopped);
-    EXPECT_FALSE(desk.mixer.AnyPlaying());
+    EXPECT_FALSE(desk.mixer.AnyPlaying(0));
     EXPECT_THAT(desk.Mix(2), Each(0));
 
     sample.Resume();
@@ -161,9 +162,9 @@ TEST(Mixer, ASamplePlaysUntilItsLastBlockIsHeard) {
     const AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
     for (int block = 0; block < 3; ++block)
         desk.Mix(2);
-    desk.mixer.OnBlockHeard();
+    desk.mixer.OnBlockHeard(0);
     EXPECT_EQ(sample.GetStatus(), SampleStatus::Playing);
-    desk.mixer.OnBlockHeard();
+    desk.mixer.OnBlockHeard(0);
     EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
 }
 
@@ -189,8 +190,8 @@ TEST(Mixer, StreamsThroughTwoBuffersAndWaitsForALateOne) {
     EXPECT_FALSE(sample.ReadyBuffer());
 
     EXPECT_THAT(desk.Mix(6), ElementsAre(2, 3, 4, 5, 0, 0));
-    desk.mixer.OnBlockHeard();
-    desk.mixer.OnBlockHeard();
+    desk.mixer.OnBlockHeard(0);
+    desk.mixer.OnBlockHeard(0);
     EXPECT_EQ(sample.GetStatus(), SampleStatus::Playing);
 
     ASSERT_EQ(sample.ReadyBuffer(), 0);
@@ -198,6 +199,83 @@ TEST(Mixer, StreamsThroughTwoBuffersAndWaitsForALateOne) {
     sample.LoadBuffer(1, {});
     EXPECT_FALSE(sample.ReadyBuffer());
     EXPECT_THAT(desk.Mix(4), ElementsAre(6, 7, 8, 0));
-    desk.mixer.OnBlockHeard();
+    desk.mixer.OnBlockHeard(0);
+    EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
+}
+
+// Lanes 0 and 1 have devices, with blocks queued; a sample of lane 0 or 1 may play, or none. The
+// sample that starts is the third, and may have played on lane 0 before.
+TEST(Mixer, ASoundThatStartsTakesALaneThatPlaysItAtOnce) {
+    const struct {
+        std::vector<std::size_t> queued;
+        std::optional<Mixer::Lane> playing;
+        bool restarted;
+        Mixer::Lane expected;
+        bool freeAfter;
+    } cases[] = {
+        {{0}, std::nullopt, false, 0, false},
+        {{0, 0}, std::nullopt, false, 0, true},
+        {{12, 0}, 0, false, 1, false},
+        {{12, 0}, std::nullopt, false, 1, false},  // the tail of a sound that has ended
+        {{0, 0}, 0, false, 1, false},              // a sound that its device has yet to queue
+        {{12, 0}, std::nullopt, true, 1, false},
+        {{0, 0}, std::nullopt, true, 0, true},
+        {{12, 9}, 1, false, 1, false},  // heard after the fewest blocks
+        {{12, 0, 0, 0}, 0, false, 1, true},
+        {{}, std::nullopt, false, 0, false},  // released
+    };
+    for (const auto& [queued, playing, restarted, expected, freeAfter] : cases) {
+        Desk desk;
+        const Bytes levels = Bytes{}.I16(1, 2, 3);
+        if (playing) {
+            std::vector<std::size_t> onlyItsLane(*playing + 1, 1);
+            onlyItsLane[*playing] = 0;
+            const AudioSample& other = desk.Play(kMono16, levels);
+            ASSERT_EQ(desk.mixer.Place(&other, onlyItsLane), *playing);
+        }
+        desk.Play(kMono16, levels).Stop();
+        AudioSample& starting = desk.Play(kMono16, levels);
+        if (restarted)
+            desk.Mix(1);
+        starting.Start();
+        EXPECT_EQ(desk.mixer.Place(&starting, queued), expected) << testing::PrintToString(queued);
+        EXPECT_EQ(desk.mixer.AnyLaneFree(queued), freeAfter) << testing::PrintToString(queued);
+    }
+}
+
+TEST(Mixer, EachLaneMixesItsOwnSamplesAndEndsThemAsItsOwnBlocksAreHeard) {
+    Desk desk;
+    const AudioSample& first = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
+    const AudioSample& second = desk.Play(kMono16, Bytes{}.I16(10, 20));
+    ASSERT_EQ(desk.mixer.Place(&second, std::vector<std::size_t>{5, 0}), 1U);
+
+    EXPECT_THAT(desk.Mix(2, 0), ElementsAre(1, 2));
+    EXPECT_THAT(desk.Mix(3, 1), ElementsAre(10, 20, 0));
+    EXPECT_THAT(desk.Mix(3, 0), ElementsAre(3, 4, 0));
+    EXPECT_TRUE(desk.mixer.AnyPlaying(0) && desk.mixer.AnyPlaying(1));
+
+    desk.mixer.OnBlockHeard(1);
+    EXPECT_EQ(second.GetStatus(), SampleStatus::Done);
+    desk.mixer.OnBlockHeard(0);
+    EXPECT_EQ(first.GetStatus(), SampleStatus::Playing);
+    desk.mixer.OnBlockHeard(0);
+    EXPECT_EQ(first.GetStatus(), SampleStatus::Done);
+}
+
+// As when a driver's devices are released: a sample that waits on another lane goes on on the
+// first, from where it stopped.
+TEST(Mixer, GatheredSamplesGoOnOnTheFirstLane) {
+    Desk desk;
+    AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
+    desk.mixer.Place(&sample, std::vector<std::size_t>{3, 0});
+    EXPECT_THAT(desk.Mix(2, 1), ElementsAre(1, 2));
+    desk.mixer.OnBlockHeard(1);
+    sample.Stop();
+
+    desk.mixer.Gather();
+    sample.Resume();
+    EXPECT_FALSE(desk.mixer.AnyPlaying(1));
+    EXPECT_THAT(desk.Mix(3, 0), ElementsAre(3, 4, 0));
+    desk.mixer.OnBlockHeard(0);
     EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
 }

@@ -94,6 +94,20 @@ TEST_F(Playback, SamplesOfDifferentFormatsSoundTogether) {
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
 }
 
+// The second plays on a device of its own, and the first goes on untouched on its.
+TEST_F(Playback, ASoundThatStartsWhileAnotherPlaysLeavesThatWhole) {
+    const Bytes longer = ToneWav(440, 1000);
+    Start(longer);
+    ASSERT_TRUE(recorder.Hears(440, 150));
+    AudioSample* const second = Start(high);
+    ASSERT_TRUE(Ends(second));
+
+    const Recording heard = recorder.Take();
+    EXPECT_THAT(heard.ToneMs(440), AboutMs(1000));
+    EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
+    EXPECT_NEAR(heard.ToneLevel(440), kToneLevel, 500);
+}
+
 TEST_F(Playback, ClosingRightAfterTheEndDoesNotCutTheTail) {
     const Bytes image = WavFile(kEffectFormat, ToneSamples(440, 200).Append(ToneSamples(2000, 60)));
     ASSERT_TRUE(Ends(Start(image)));
@@ -114,13 +128,15 @@ TEST_F(Playback, ReleasingClosesTheDeviceAndReacquiringOpensIt) {
 }
 
 // The sound server numbers its streams, so the listing shows when the device is opened afresh.
+// Another device opens beside it once it plays, ready for a sound that would overlap.
 TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
     const std::string first = ListSoundDevices();
+    ASSERT_EQ(OpenSoundDevices(), 1);
     ASSERT_TRUE(Ends(Start(high)));
     EXPECT_TRUE(WaitUntil([&] {
         AIL_serve();
         const std::string now = ListSoundDevices();
-        return !now.empty() && now != first;
+        return !now.empty() && now.find(first) == std::string::npos;
     }));
 
     ASSERT_TRUE(Ends(Start(low)));

@@ -88,7 +88,7 @@ TEST(WaveOutput, CountsTheTimesThatItsDeviceRanDryAndQueuesDeeperSince) {
     std::mutex mutex;
     Mixer mixer{{16, kEffectFormat.rate, 1}, 1};
     QueueDepth depth{MachineClock()};
-    WaveOutput output{{WAVE_MAPPER, 4096, false}, mixer, depth, mutex};
+    WaveOutput output{{WAVE_MAPPER, 4096, false}, mixer, 0, depth, mutex};
     ASSERT_TRUE(output.Start());
     SoundRecorder recorder;
     {
