@@ -53,15 +53,15 @@ Status CMoxSoundManager::Init(int first, int, ResourceContext* context) {
 // Where no thread can be had, the probe runs when the answer is first needed.
 void CMoxSoundManager::ProbeInBackground() {
     if (m_probePending && !m_probing.valid())
-        m_probing =
-            std::async(std::launch::async | std::launch::deferred, [this] { return Probe(); });
+        m_probing = std::async(std::launch::async | std::launch::deferred, ProbeQuestion());
 }
 
 // What Init does once the device is known. The window belongs to this thread, which serves it.
 void CMoxSoundManager::AwaitProbe() {
     if (!std::exchange(m_probePending, false))
         return;
-    m_digitalPresent = m_probing.valid() ? m_probing.get() : Probe();
+    m_digitalPresent = m_probing.valid() ? m_probing.get() : ProbeQuestion()();
+    m_probed = true;
     m_enabled = m_enableRequest && m_digitalPresent;
     if (m_digitalPresent) {
         std::ignore = ResetActive();

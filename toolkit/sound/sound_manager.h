@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -53,11 +54,16 @@ public:
     virtual Status Init(int first, int second, ResourceContext* context);
     virtual void SetResourceContext(ResourceContext* context) { m_context = context; }
 
-    // Whether there is a device for digital sound. It also looks for a MIDI device. It may run on
-    // another thread: besides asking the system, it only marks that it has run, which is read once
-    // its answer has been taken.
-    virtual bool Probe();
+    // Whether there is a device for digital sound.
     virtual bool DigitalPresent();
+
+    // Asks the system whether there is a device for digital sound.
+    using DeviceQuestion = std::function<bool()>;
+
+    // What the probe asks. The manager takes it on its own thread before the probe begins, and may
+    // then ask it on another one, which it waits for only as it ends, after the members of a
+    // subclass are gone. So the question keeps what it needs, and borrows nothing of the manager.
+    virtual DeviceQuestion ProbeQuestion() const;
 
     // The first question to the system's sound service loads its drivers, which slows a window
     // that is being made and drawn meanwhile. So a program asks once its first page is on the

@@ -26,9 +26,8 @@ void SetAudioPreferences() {
 
 }  // namespace
 
-bool CMoxSoundManager::Probe() {
-    m_probed = true;
-    return WaveDevice::Supports(WAVE_MAPPER, kProbeFormat);
+CMoxSoundManager::DeviceQuestion CMoxSoundManager::ProbeQuestion() const {
+    return [] { return WaveDevice::Supports(WAVE_MAPPER, kProbeFormat); };
 }
 
 Status CMoxSoundManager::SetFormat(int bitsPerSample, int sampleRate, int channelsPerFrame) {

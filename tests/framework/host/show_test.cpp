@@ -79,20 +79,27 @@ protected:
     }
 };
 
-// Its probe notes what the page window showed when it was asked, and on which thread.
+// Its probe notes what the page window showed when it was asked, and on which thread. The notes
+// are read once the answer has been taken.
 class WatchedProbe : public CMoxSoundManager {
 public:
     WatchedProbe() : CMoxSoundManager{8, 22'050, 1} {}
 
-    bool Probe() override {
-        seen = WindowPixels(window, {0, 0, 1, 1});
-        thread = GetCurrentThreadId();
-        return false;
+    DeviceQuestion ProbeQuestion() const override {
+        return [window = window, watched = watched] {
+            watched->seen = WindowPixels(window, {0, 0, 1, 1});
+            watched->thread = GetCurrentThreadId();
+            return false;
+        };
     }
 
+    struct Watched {
+        std::vector<COLORREF> seen;
+        DWORD thread = 0;
+    };
+
     HWND window = nullptr;
-    std::vector<COLORREF> seen;
-    DWORD thread = 0;
+    const std::shared_ptr<Watched> watched = std::make_shared<Watched>();
 };
 
 struct ShowWithSound : Show {
@@ -109,8 +116,8 @@ struct ShowWithSound : Show {
 TEST_F(ShowWithSound, AsksForTheSoundDeviceBesideTheProgramOnceTheFirstPageIsDrawn) {
     Pump();
     EXPECT_FALSE(sound.DigitalPresent());
-    EXPECT_EQ(sound.seen, std::vector{kGreen});
-    EXPECT_NE(sound.thread, GetCurrentThreadId());
+    EXPECT_EQ(sound.watched->seen, std::vector{kGreen});
+    EXPECT_NE(sound.watched->thread, GetCurrentThreadId());
 }
 
 TEST_F(Show, StartsFromTheMessageLoopInTheMiddleOfABlackScreen) {

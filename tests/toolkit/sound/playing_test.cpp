@@ -1,5 +1,9 @@
 // What is heard when the manager plays.
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "tests/support/manual_clock.h"
 #include "tests/support/sound_recorder.h"
@@ -40,13 +44,71 @@ class LateProbe : public CMoxSoundManager {
 public:
     LateProbe() : CMoxSoundManager{8, 22'050, 1} {}
 
-    bool Probe() override {
-        answeredWhenLet = WaitForSingleObject(answer.get(), 10'000) == WAIT_OBJECT_0;
-        return CMoxSoundManager::Probe();
+    DeviceQuestion ProbeQuestion() const override {
+        return [late = m_late, ask = CMoxSoundManager::ProbeQuestion()] {
+            late->answeredWhenLet = WaitForSingleObject(late->let.get(), 10'000) == WAIT_OBJECT_0;
+            return ask();
+        };
     }
 
-    const UniqueHandle answer{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
-    bool answeredWhenLet = false;
+    void Let() const { SetEvent(m_late->let.get()); }
+
+    // Read once the answer has been taken.
+    bool AnsweredWhenLet() const { return m_late->answeredWhenLet; }
+
+private:
+    struct Late {
+        const UniqueHandle let{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+        bool answeredWhenLet = false;
+    };
+
+    std::shared_ptr<Late> m_late = std::make_shared<Late>();
+};
+
+// What two threads write down, in the order that it happens.
+class Notes {
+public:
+    void Add(const std::string& note) {
+        const std::scoped_lock lock{m_mutex};
+        m_notes.push_back(note);
+    }
+
+    std::vector<std::string> Read() {
+        const std::scoped_lock lock{m_mutex};
+        return m_notes;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<std::string> m_notes;
+};
+
+// Its probe goes on until the subclass ends. The notes outlive the manager.
+class EndingProbe : public CMoxSoundManager {
+public:
+    explicit EndingProbe(Notes& notes) : CMoxSoundManager{8, 22'050, 1}, m_notes(notes) {}
+
+    ~EndingProbe() override {
+        m_notes.Add("subclass gone");
+        SetEvent(m_let->get());
+    }
+
+    DeviceQuestion ProbeQuestion() const override {
+        m_notes.Add(GetCurrentThreadId() == m_thread ? "made on the manager's thread"
+                                                     : "made on another thread");
+        return [let = m_let, &notes = m_notes] {
+            notes.Add("asking");
+            WaitForSingleObject(let->get(), 10'000);
+            notes.Add("answered");
+            return false;
+        };
+    }
+
+private:
+    Notes& m_notes;
+    const DWORD m_thread = GetCurrentThreadId();
+    const std::shared_ptr<UniqueHandle> m_let =
+        std::make_shared<UniqueHandle>(CreateEventA(nullptr, TRUE, FALSE, nullptr));
 };
 
 }  // namespace
@@ -227,9 +289,9 @@ TEST_F(Probing, StartingDoesNotWaitForTheDeviceAndWhatNeedsItDoes) {
         LateProbe late;
         ASSERT_EQ(late.Init(0, 0, nullptr), StatusOk);
         late.ProbeInBackground();
-        SetEvent(late.answer.get());
+        late.Let();
         EXPECT_TRUE(succeeds(late)) << use;
-        EXPECT_TRUE(late.answeredWhenLet) << use;
+        EXPECT_TRUE(late.AnsweredWhenLet()) << use;
         late.StopAndWait(kAllChannels);
     }
 }
@@ -242,14 +304,30 @@ TEST_F(Probing, TheFlagIsSetWithoutWaitingForTheDevice) {
         late.ProbeInBackground();
         const CMoxSoundManager::PreviousFlag first = late.SetEnabled(!enabled);
         const CMoxSoundManager::PreviousFlag second = late.SetEnabled(enabled);
-        SetEvent(late.answer.get());
+        late.Let();
 
         EXPECT_EQ(late.IsEnabled(), enabled);
-        EXPECT_TRUE(late.answeredWhenLet) << "SetEnabled waited for the device";
+        EXPECT_TRUE(late.AnsweredWhenLet()) << "SetEnabled waited for the device";
         EXPECT_TRUE(first);
         EXPECT_EQ(second, !enabled);
         EXPECT_EQ(late.SetEnabled(true), enabled);
     }
+}
+
+// The library shuts down only once the question has been answered, and nothing of the subclass
+// runs on the probe's thread.
+TEST_F(Probing, AManagerThatEndsWhileItsProbeAsksWaitsForTheAnswer) {
+    Notes notes;
+    {
+        EndingProbe ending{notes};
+        ASSERT_EQ(ending.Init(0, 0, nullptr), StatusOk);
+        ending.ProbeInBackground();
+        ASSERT_TRUE(WaitUntil([&] { return notes.Read().size() == 2; }));
+    }
+    notes.Add("manager gone");
+    EXPECT_EQ(notes.Read(),
+              (std::vector<std::string>{"made on the manager's thread", "asking", "subclass gone",
+                                        "answered", "manager gone"}));
 }
 
 TEST_F(NoDevice, EverythingRunsSilently) {
