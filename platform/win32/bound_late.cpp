@@ -9,8 +9,10 @@
 // binds its slot and then makes the call. Their DLLs therefore no longer appear among the programs'
 // imports. A function of these DLLs that is not listed here is imported as usual, and brings its
 // DLL back into every start.
+#include <array>
 #include <atomic>
 #include <cstddef>
+#include <string>
 
 #include "platform/win32/win32.h"
 
@@ -19,11 +21,23 @@ namespace {
 constexpr char kWinmm[] = "winmm.dll";
 constexpr char kShell32[] = "shell32.dll";
 
+// A DLL that is loaded by its bare name is looked for beside the program first, and winmm is not
+// among those that Windows always takes from its own folder. So each comes from the system folder
+// by its full path, and the search for the DLLs that it brings begins there too.
+HMODULE LoadSystemLibrary(const char* dll) {
+    std::array<char, MAX_PATH> folder{};
+    const UINT length = GetSystemDirectoryA(folder.data(), folder.size());
+    if (length == 0 || length >= folder.size())
+        return nullptr;
+    const std::string path = std::string{folder.data(), length} + '\\' + dll;
+    return LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
 // A DLL of Windows' own that is missing, or lacks one of its functions, leaves nothing to fall
 // back on. The DLL stays loaded for as long as the program runs, since the slot points into it.
 template <typename Pointer>
 Pointer Bind(Pointer* slot, const char* dll, const char* name) {
-    const HMODULE module = LoadLibraryA(dll);
+    const HMODULE module = LoadSystemLibrary(dll);
     const FARPROC address = module ? GetProcAddress(module, name) : nullptr;
     if (!address)
         FatalAppExitA(0, name);
