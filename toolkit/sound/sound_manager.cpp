@@ -60,8 +60,12 @@ void CMoxSoundManager::ProbeInBackground() {
 void CMoxSoundManager::AwaitProbe() {
     if (!std::exchange(m_probePending, false))
         return;
-    m_digitalPresent = m_probing.valid() ? m_probing.get() : ProbeQuestion()();
-    m_probed = true;
+    if (m_probing.valid()) {
+        m_digitalPresent = m_probing.get();
+        m_probed = true;
+    } else {
+        m_digitalPresent = Probe();
+    }
     m_enabled = m_enableRequest && m_digitalPresent;
     if (m_digitalPresent) {
         std::ignore = ResetActive();

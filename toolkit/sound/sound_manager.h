@@ -57,6 +57,10 @@ public:
     // Whether there is a device for digital sound.
     virtual bool DigitalPresent();
 
+    // Asks the question that ProbeQuestion makes on this thread, at once, and marks that it has
+    // been asked. Init's probe comes here where it cannot run in the background.
+    virtual bool Probe();
+
     // Asks the system whether there is a device for digital sound.
     using DeviceQuestion = std::function<bool()>;
 

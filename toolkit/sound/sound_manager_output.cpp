@@ -26,6 +26,11 @@ void SetAudioPreferences() {
 
 }  // namespace
 
+bool CMoxSoundManager::Probe() {
+    m_probed = true;
+    return ProbeQuestion()();
+}
+
 CMoxSoundManager::DeviceQuestion CMoxSoundManager::ProbeQuestion() const {
     return [] { return WaveDevice::Supports(WAVE_MAPPER, kProbeFormat); };
 }

@@ -330,6 +330,22 @@ TEST_F(Probing, AManagerThatEndsWhileItsProbeAsksWaitsForTheAnswer) {
                                         "answered", "manager gone"}));
 }
 
+// A subclass may answer for the device; it is asked once, where the probe does not run beside.
+TEST_F(Probing, AProbeOfASubclassAnswersWhereNoneRunsInTheBackground) {
+    struct Deaf : CMoxSoundManager {
+        Deaf() : CMoxSoundManager{8, 22'050, 1} {}
+        bool Probe() override {
+            ++asked;
+            return false;
+        }
+        int asked = 0;
+    } deaf;
+    ASSERT_EQ(deaf.Init(0, 0, nullptr), StatusOk);
+    EXPECT_FALSE(deaf.DigitalPresent());
+    EXPECT_FALSE(deaf.IsEnabled());
+    EXPECT_EQ(deaf.asked, 1);
+}
+
 TEST_F(NoDevice, EverythingRunsSilently) {
     EXPECT_FALSE(manager.DigitalPresent());
     EXPECT_FALSE(manager.SetEnabled(true));
