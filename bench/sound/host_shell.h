@@ -1,11 +1,11 @@
-// Reaches out of Wine to the machine that runs the benchmark, for its sound server's recorder.
+// Reaches out of Wine to the machine that runs the benchmark, for its sound server's recorder and
+// its cores, by the shell that the tests use.
 #pragma once
 
 #include <string>
 
+#include "tests/support/host_shell.h"
+
 // Runs a shell command in the environment of scripts/headless, waits for it and returns what it
 // printed. Throws when it fails.
 std::string RunOnHost(const std::string& command);
-
-// The host's name for a Windows path.
-std::string HostPath(const std::string& path);

@@ -3,9 +3,8 @@
 
 #include <string>
 
+#include "tests/support/host_shell.h"
+
 // Runs a shell command in the environment of scripts/headless, waits for it and returns what it
 // printed. A command that fails, fails the test.
 std::string RunOnHost(const std::string& command);
-
-// The host's name for a Windows path.
-std::string HostPath(const std::string& path);
