@@ -29,6 +29,7 @@ public:
     ClickFinder(std::vector<int> click, int rate);
 
     int AudibleMs() const { return m_audibleMs; }
+    std::size_t Length() const { return m_click.size(); }
 
     // Looks for the click's start from the position on, within the time that a player may take.
     HeardClick Find(std::span<const std::int16_t> recording, std::size_t from) const;

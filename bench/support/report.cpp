@@ -8,7 +8,7 @@ void Report::Row(const std::string& name, double ratio, double atMost, const std
     const bool met = ratio <= atMost;
     m_failed = m_failed || !met;
     constexpr const char* kWidth = sizeof(void*) == 4 ? "win32" : "win64";
-    std::printf("%-15s %s %7s  at most %-5g %-6s  %s\n", name.c_str(), kWidth,
+    std::printf("%-18s %s %7s  at most %-5g %-6s  %s\n", name.c_str(), kWidth,
                 RatioText(ratio).c_str(), atMost, met ? "ok" : "MISSED", details.c_str());
     std::fflush(stdout);
 }

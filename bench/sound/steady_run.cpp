@@ -1,0 +1,86 @@
+#include "bench/sound/steady_run.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "bench/sound/bands.h"
+#include "bench/sound/click_finder.h"
+#include "bench/sound/high_click.h"
+#include "bench/sound/session.h"
+#include "bench/sound/two_tones.h"
+#include "bench/sound/wav_file.h"
+
+namespace {
+
+constexpr int kSteadyRate = OutputRecorder::kRate;
+
+// Long beside the time that the mixer takes to start a sound, even on a busy machine.
+constexpr std::chrono::milliseconds kSettle{500};
+constexpr std::chrono::milliseconds kAfterLast{600};
+
+// The clicks follow each other closely, each long after the one before has ended.
+constexpr std::chrono::milliseconds kClickEvery{150};
+
+constexpr std::chrono::seconds kEndPatience{10};
+
+// The low band is the filter's, with silence beyond the part of the recording that it is given, for
+// twice its reach.
+constexpr std::size_t kFilterEdge = 2 * kBandReach;
+
+}  // namespace
+
+SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks) {
+    const TwoTones tones{kSteadyLevel, kSteadyRate};
+    const std::vector<std::uint8_t> loop =
+        WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
+    const std::vector<std::uint8_t> click = WavFileOf(HighClick(kSteadyRate), kSteadyRate);
+
+    mixer.LoopBeneath(loop);
+    Moment next = std::chrono::steady_clock::now() + kSettle;
+    SleepUntil(next);
+    SteadyRun run;
+    run.from = recorder.Length();
+    for (int i = 0; i < clicks; ++i) {
+        run.clickFroms.push_back(recorder.Length());
+        mixer.PlayClick(click);
+        next += kClickEvery;
+        SleepUntil(next);
+    }
+    SleepUntil(next + kAfterLast);
+    run.to = recorder.Length();
+
+    // The mixer borrows the sounds' bytes until they are done.
+    mixer.EndBeneath();
+    const Moment deadline = std::chrono::steady_clock::now() + kEndPatience;
+    while (!mixer.Done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw std::runtime_error{"the mixer does not end the steady sound"};
+        Sleep(10);
+    }
+    return run;
+}
+
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder) {
+    const std::size_t begin = run.from - std::min(run.from, kFilterEdge);
+    std::vector<std::int16_t> recording = recorder.Samples(begin);
+    recording.resize(std::min(recording.size(), run.to + kFilterEdge - begin));
+    const std::vector<double> low = LowBand(recording, kSteadyRate);
+    const std::vector<std::int16_t> high = HighBand(recording, low);
+
+    SteadyOutcome outcome;
+    const SteadyListener listener{TwoTones{kSteadyLevel, kSteadyRate}};
+    outcome.tones = listener.Hear(low, run.from - begin, run.to - begin);
+
+    // Each click is the first to start after its call and after the click before.
+    const ClickFinder finder{HighClick(kSteadyRate), kSteadyRate};
+    const auto searched = std::span{high}.first(high.size() - std::min(high.size(), kFilterEdge));
+    std::size_t next = 0;
+    for (const std::size_t from : run.clickFroms) {
+        const HeardClick heard = finder.Find(searched, std::max(from - begin, next));
+        if (!heard.start)
+            continue;
+        ++outcome.clicksHeard;
+        next = *heard.start + finder.Length();
+    }
+    return outcome;
+}
