@@ -14,7 +14,7 @@
 #include "bench/sound/click_finder.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
-#include "bench/sound/session.h"
+#include "bench/sound/turns.h"
 #include "bench/sound/steady_run.h"
 #include "bench/sound/two_tones.h"
 #include "bench/sound/wav_file.h"
@@ -90,8 +90,8 @@ std::array<Outcome, kPlayerCount> Judge(const std::vector<Play>& plays,
 }
 
 bool HoldsBeneath(std::span<const std::int16_t> recording, std::size_t from) {
-    const auto look = recording.subspan(std::min(from, recording.size()),
-                                        std::min(kBeneathLook, recording.size() - from));
+    const std::size_t start = std::min(from, recording.size());
+    const auto look = recording.subspan(start, std::min(kBeneathLook, recording.size() - start));
     int peak = 0;
     for (const int level : look)
         peak = std::max(peak, std::abs(level));
@@ -123,18 +123,18 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
                   const OutputRecorder& recorder) {
     MixerPlayer mixer{click};
     SystemPlayer system{click};
-    const Session session{recorder, {&mixer, &system}};
+    const Turns turns{recorder, {&mixer, &system}};
 
     // The first play of each opens what the others find open, and is not counted.
-    session.Run(1);
-    const std::vector<Play> quietPlays = session.Run(kQuietPlays);
+    turns.Run(1);
+    const std::vector<Play> quietPlays = turns.Run(kQuietPlays);
     const OutputStatistics before = mixer.Statistics();
     std::vector<Play> busyPlays;
     unsigned cores = 0;
     {
         const BusyCores load;
         cores = load.Count();
-        busyPlays = session.Run(kBusyPlays);
+        busyPlays = turns.Run(kBusyPlays);
         report.Require(load.Running(), "the cores are busy to the end");
     }
     const OutputStatistics after = mixer.Statistics();
@@ -163,19 +163,22 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
 
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
                     const ClickFinder& finder, const OutputRecorder& recorder) {
-    const Session session{recorder, players};
+    const Turns turns{recorder, players};
     const std::vector<std::uint8_t> image =
         WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
     const Beneath beneath{image, kBeneathLead};
 
-    session.Run(1, beneath);
-    const std::vector<Play> quietPlays = session.Run(kOverlapPlays, beneath);
+    turns.Run(1, beneath);
+    const std::vector<Play> quietPlays = turns.Run(kOverlapPlays, beneath);
     std::vector<Play> busyPlays;
     {
         const BusyCores load;
-        busyPlays = session.Run(kOverlapPlays, beneath);
+        busyPlays = turns.Run(kOverlapPlays, beneath);
         report.Require(load.Running(), "the cores are busy to the end");
     }
+    // A sound beneath that has outlasted all patience still plays from the image.
+    for (Player* player : players)
+        player->EndAll();
 
     const auto quiet = Judge(quietPlays, recorder, finder);
     const auto busy = Judge(busyPlays, recorder, finder);

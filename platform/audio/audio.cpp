@@ -25,7 +25,8 @@ struct AudioDriver {
 
     // One for each lane of the mixer that has a device. The first opens with the driver; each
     // other once a sound has taken the last lane that was free, so that the next sound to start
-    // finds one ready. None while the device is released.
+    // finds one ready. None while the device is released. Only the library's callers, on the one
+    // thread that the library serves, change the list; the outputs' threads never touch it.
     std::vector<std::unique_ptr<WaveOutput>> outputs;
     bool laneRefused = false;  // The system would not open one more device.
 };
@@ -58,7 +59,7 @@ auto Locked(Arguments&&... functionAndArguments) {
     return std::invoke(std::forward<Arguments>(functionAndArguments)...);
 }
 
-// With the mixing mutex held.
+// For the samples' lanes, with the mixing mutex held.
 std::vector<std::size_t> Backlogs(const AudioDriver& driver) {
     std::vector<std::size_t> backlogs;
     for (const auto& output : driver.outputs)
@@ -178,6 +179,8 @@ void AIL_waveOutClose(AudioDriver* driver) {
 
 // Every device has played what it was given, so the samples may all wait on the first lane.
 void AIL_digital_handle_release(AudioDriver* driver) {
+    for (const auto& output : driver->outputs)
+        output->BeginClosing();
     driver->outputs.clear();
     Locked(&Mixer::Gather, driver->mixer);
 }
@@ -236,8 +239,7 @@ SampleStatus AIL_sample_status(const AudioSample* sample) {
 
 void AIL_start_sample(AudioSample* sample) {
     StartOnALane(sample, [sample] {
-        sample->Start();
-        return sample->GetStatus() == SampleStatus::Playing;
+        return sample->Start() && sample->GetStatus() == SampleStatus::Playing;
     });
 }
 

@@ -37,13 +37,14 @@ void AudioSample::SetPan(int pan) {
     m_pan = std::clamp(pan, kPanLeft, kPanRight);
 }
 
-void AudioSample::Start() {
+bool AudioSample::Start() {
     if (m_image.empty())
-        return;
+        return false;
     Rewind();
     m_unread = m_image;
     m_passes = 1;
     m_complete = true;
+    return true;
 }
 
 void AudioSample::Stop() {

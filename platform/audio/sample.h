@@ -39,8 +39,9 @@ public:
     int Rate() const { return m_format.rate; }
     SampleStatus GetStatus() const { return m_status; }
 
-    // Plays the image from its beginning.
-    void Start();
+    // Plays the image from its beginning. False for a sample without one, such as a stream, which
+    // it leaves as it was.
+    bool Start();
     void Stop();
     void Resume();
     void End();

@@ -25,17 +25,22 @@ constexpr DWORD kStallMs = 2000;
 WaveOutput::~WaveOutput() {
     if (!m_thread.joinable())
         return;
-    m_closing = true;
-    Wake();
+    BeginClosing();
     m_thread.join();
 }
 
 bool WaveOutput::Start() {
-    if (!m_woken || !m_played || !OpenDevice())
+    if (!m_woken || !m_played)
         return false;
+    std::promise<bool> opening;
+    std::future<bool> opened = opening.get_future();
     try {
-        m_thread = std::thread{&WaveOutput::Run, this};
+        m_thread = std::thread{&WaveOutput::Run, this, std::move(opening)};
     } catch (const std::system_error&) {
+        return false;
+    }
+    if (!opened.get()) {
+        m_thread.join();
         return false;
     }
     Wake();
@@ -48,12 +53,20 @@ bool WaveOutput::OpenDevice() {
         format.rate * kBlockMs / 1000, m_settings.maxBlockBytes / format.FrameBytes());
     m_device = WaveDevice::Open(m_settings.device, format, std::max<std::size_t>(frames, 1),
                                 m_played.get());
+    ShowBacklog();
     return m_device != nullptr;
 }
 
-void WaveOutput::Run() {
+// Every device is opened here, once this thread runs ahead of the others. Under Wine the threads
+// that serve the devices live while any is open, and while a first device that the library's caller
+// had opened stayed open beside a second, clicks on a busy machine lost tens of milliseconds.
+void WaveOutput::Run(std::promise<bool> opening) {
     if (m_settings.urgent)
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
+    const bool opened = OpenDevice();
+    opening.set_value(opened);
+    if (!opened)
+        return;
     do {
         if (Queued() == 0)
             WaitForSingleObject(m_woken.get(), INFINITE);

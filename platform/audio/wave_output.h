@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -30,14 +31,22 @@ public:
     // Lets the device play what it has been given, then closes it. The mutex must not be held.
     ~WaveOutput();
 
-    // Opens the device and starts the thread.
+    // Asks for no more blocks but those that end the sound, so that outputs that close together
+    // drain side by side, and the destructor waits only for what is left.
+    void BeginClosing() {
+        m_closing = true;
+        Wake();
+    }
+
+    // Starts the thread, and returns once it has opened the device or failed to.
     bool Start();
 
     // Makes the thread look for samples that have begun to play.
     void Wake() { SetEvent(m_woken.get()); }
 
-    // The blocks that the device holds, which a sound that joins the lane now would follow. Read
-    // on any thread, it may be a moment old.
+    // The blocks that the device holds, which a sound that joins the lane now would follow. A lane
+    // whose device is closed holds none, and opens it for the next sound. Read on any thread, it
+    // may be a moment old.
     std::size_t Backlog() const { return m_backlog; }
 
 private:
@@ -45,7 +54,7 @@ private:
     std::size_t Queued() const { return m_device ? m_device->Queued() : 0; }
     void ShowBacklog() { m_backlog = Queued(); }
 
-    void Run();
+    void Run(std::promise<bool> opening);
     void CollectPlayed();
     bool Supply();
     bool FillQueue(std::size_t blocks);
