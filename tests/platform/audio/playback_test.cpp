@@ -1,4 +1,5 @@
 // The whole way from a sample to the sound server's output.
+#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -94,12 +95,14 @@ TEST_F(Playback, SamplesOfDifferentFormatsSoundTogether) {
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
 }
 
-// The second plays on a device of its own, and the first goes on untouched on its.
+// The second plays on a device of its own, and the first goes on untouched on its. Each took the
+// last device that was free, and another opened beside them.
 TEST_F(Playback, ASoundThatStartsWhileAnotherPlaysLeavesThatWhole) {
     const Bytes longer = ToneWav(440, 1000);
     Start(longer);
     ASSERT_TRUE(recorder.Hears(440, 150));
     AudioSample* const second = Start(high);
+    EXPECT_EQ(OpenSoundDevices(), 3);
     ASSERT_TRUE(Ends(second));
 
     const Recording heard = recorder.Take();
@@ -136,7 +139,7 @@ TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
     EXPECT_TRUE(WaitUntil([&] {
         AIL_serve();
         const std::string now = ListSoundDevices();
-        return !now.empty() && now.find(first) == std::string::npos;
+        return std::ranges::count(now, '\n') == 2 && now.find(first) == std::string::npos;
     }));
 
     ASSERT_TRUE(Ends(Start(low)));
@@ -220,7 +223,7 @@ TEST_F(Unplugging, EndsWhatPlaysAndLeavesTheNextSoundToANewDevice) {
         return AIL_sample_status(endless) == SampleStatus::Done;
     }));
 
-    RunOnHost("pactl load-module module-null-sink norewinds=1");
+    RunOnHost("pactl load-module module-null-sink");
     SoundRecorder recorder;
     ASSERT_TRUE(Ends(Start(high)));
     EXPECT_THAT(recorder.Take().ToneMs(1500), AboutMs(300));
