@@ -2,6 +2,7 @@
 // music have files of their own.
 #include "toolkit/sound/sound_manager.h"
 
+#include <system_error>
 #include <tuple>
 #include <utility>
 
@@ -50,10 +51,15 @@ Status CMoxSoundManager::Init(int first, int, ResourceContext* context) {
     return StatusOk;
 }
 
-// Where no thread can be had, the probe runs when the answer is first needed.
+// Where no thread can be had, Probe asks when the answer is first needed.
 void CMoxSoundManager::ProbeInBackground() {
-    if (m_probePending && !m_probing.valid())
-        m_probing = std::async(std::launch::async | std::launch::deferred, ProbeQuestion());
+    if (!m_probePending || m_probing.valid())
+        return;
+    try {
+        m_probing = std::async(std::launch::async, ProbeQuestion());
+    } catch (const std::system_error&) {
+        m_probing = {};
+    }
 }
 
 // What Init does once the device is known. The window belongs to this thread, which serves it.

@@ -57,8 +57,9 @@ public:
     // Whether there is a device for digital sound.
     virtual bool DigitalPresent();
 
-    // Asks the question that ProbeQuestion makes on this thread, at once, and marks that it has
-    // been asked. Init's probe comes here where it cannot run in the background.
+    // Asks the question that ProbeQuestion makes, on this thread and at once, and marks that it has
+    // been asked. Init's probe comes here unless ProbeInBackground has asked the question on a
+    // thread of its own. So a subclass that answers for the device in both ways makes the question.
     virtual bool Probe();
 
     // Asks the system whether there is a device for digital sound.
