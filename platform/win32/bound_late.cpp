@@ -26,7 +26,7 @@ constexpr char kShell32[] = "shell32.dll";
 // by its full path, and the search for the DLLs that it brings begins there too.
 HMODULE LoadSystemLibrary(const char* dll) {
     std::array<char, MAX_PATH> folder{};
-    const UINT length = GetSystemDirectoryA(folder.data(), folder.size());
+    const UINT length = GetSystemDirectoryA(folder.data(), static_cast<UINT>(folder.size()));
     if (length == 0 || length >= folder.size())
         return nullptr;
     const std::string path = std::string{folder.data(), length} + '\\' + dll;

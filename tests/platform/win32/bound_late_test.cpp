@@ -30,13 +30,14 @@ private:
 
 }  // namespace
 
-// winmm is not among the DLLs that Windows always takes from its own folder.
+// winmm is not among the DLLs that Windows always takes from its own folder: loaded by its bare
+// name, the one beside the program answers.
 TEST(LateBinding, TakesWinmmFromTheSystemFolderAndNotFromBesideTheProgram) {
     const TempFolder folder;
     const std::string binder =
         folder.Copy(BuildPath("tests/platform/win32/late_binder.exe"), "binder.exe");
     folder.Copy(BuildPath("tests/platform/win32/stand_in/winmm.dll"), "winmm.dll");
     const BesideTheProgramFirst settings{"binder.exe", "winmm"};
-    const Program program{binder};
-    EXPECT_EQ(program.WaitForExit(), midiOutGetNumDevs());
+    EXPECT_EQ((Program{binder, "by-name"}.WaitForExit()), 4242U);
+    EXPECT_EQ(Program{binder}.WaitForExit(), midiOutGetNumDevs());
 }
