@@ -31,6 +31,11 @@ bool MixerPlayer::Done() const {
            AIL_sample_status(m_beneath) == SampleStatus::Done;
 }
 
+void MixerPlayer::EndAll() {
+    AIL_end_sample(m_click);
+    AIL_end_sample(m_beneath);
+}
+
 Moment MixerPlayer::Start(AudioSample* sample, ByteView image, int loops) {
     AIL_init_sample(sample);
     if (!AIL_set_sample_file(sample, image))
@@ -43,6 +48,10 @@ Moment MixerPlayer::Start(AudioSample* sample, ByteView image, int loops) {
 }
 
 SystemPlayer::~SystemPlayer() {
+    SystemPlayer::EndAll();
+}
+
+void SystemPlayer::EndAll() {
     PlaySoundA(nullptr, nullptr, 0);
 }
 

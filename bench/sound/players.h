@@ -22,6 +22,9 @@ public:
 
     // Nothing that it started plays any more.
     virtual bool Done() const { return true; }
+
+    // Ends what it started, so that the sounds that it borrowed may go.
+    virtual void EndAll() = 0;
 };
 
 // With the catalog's preferences, and at the full volume that PlaySound plays at. The click and the
@@ -40,6 +43,7 @@ public:
     void EndBeneath() { AIL_end_sample(m_beneath); }
 
     bool Done() const override;
+    void EndAll() override;
 
     OutputStatistics Statistics() const { return GetOutputStatistics(m_driver.get()); }
 
@@ -60,6 +64,7 @@ public:
 
     Moment Play() override { return Start(m_clickImage); }
     Moment PlayBeneath(ByteView image) override { return Start(image); }
+    void EndAll() override;
 
 private:
     static Moment Start(ByteView image);

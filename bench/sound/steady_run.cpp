@@ -6,7 +6,7 @@
 #include "bench/sound/bands.h"
 #include "bench/sound/click_finder.h"
 #include "bench/sound/high_click.h"
-#include "bench/sound/session.h"
+#include "bench/sound/turns.h"
 #include "bench/sound/two_tones.h"
 #include "bench/sound/wav_file.h"
 

@@ -1,6 +1,6 @@
 // Reaches out of Wine to the machine that runs a program under scripts/headless, for its tools: the
-// mouse, the screen and the sound server. The tests and the benchmarks build this one copy, and each
-// turns a failure into its own kind.
+// mouse, the screen and the sound server. The tests and the benchmarks build this one copy, and
+// each turns a failure into its own kind.
 #pragma once
 
 #include <string>
