@@ -223,7 +223,7 @@ TEST_F(Unplugging, EndsWhatPlaysAndLeavesTheNextSoundToANewDevice) {
         return AIL_sample_status(endless) == SampleStatus::Done;
     }));
 
-    RunOnHost("pactl load-module module-null-sink");
+    RunOnHost("pactl load-module module-null-sink norewinds=1");
     SoundRecorder recorder;
     ASSERT_TRUE(Ends(Start(high)));
     EXPECT_THAT(recorder.Take().ToneMs(1500), AboutMs(300));
