@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -83,6 +84,26 @@ bool OpenLane(AudioDriver& driver) {
     return true;
 }
 
+// The lanes that a sound which starts now may take, with the mixing mutex held. Under Wine, a
+// device that set off within a few milliseconds of another's start from rest was at times heard
+// only seconds later on a busy machine. So while a lane is starting, a sound joins a lane that
+// plays, and is heard after what that one has queued, which is little so soon.
+std::vector<std::size_t> LanesToPlace(const AudioDriver& driver, const AudioSample* sample) {
+    std::vector<std::size_t> backlogs = Backlogs(driver);
+    const auto idle = [&](Mixer::Lane lane) {
+        return backlogs[lane] == 0 && !driver.mixer.PlaysOther(lane, sample);
+    };
+    bool starting = false;
+    for (Mixer::Lane lane = 0; lane < backlogs.size(); ++lane)
+        starting =
+            starting || driver.outputs[lane]->JustStarted() || (backlogs[lane] == 0 && !idle(lane));
+    for (Mixer::Lane lane = 0; starting && lane < backlogs.size(); ++lane) {
+        if (idle(lane))
+            backlogs[lane] = std::numeric_limits<std::size_t>::max();
+    }
+    return backlogs;
+}
+
 // Where a system plays one device at a time, the driver makes do with those it has, and a sound
 // that starts while all of them play is heard after what they have queued.
 void KeepALaneFree(AudioDriver& driver) {
@@ -100,7 +121,7 @@ void StartOnALane(AudioSample* sample, Start start) {
     const bool started = Locked([&] {
         const bool started = start();
         if (started && driver)
-            driver->mixer.Place(sample, Backlogs(*driver));
+            driver->mixer.Place(sample, LanesToPlace(*driver, sample));
         return started;
     });
     AIL_serve();

@@ -43,6 +43,9 @@ public:
 
     bool AnyPlaying(Lane lane) const;
 
+    // Whether a sample other than this one plays on the lane.
+    bool PlaysOther(Lane lane, const AudioSample* sample) const;
+
     // Ends every sample of the lane, and forgets its blocks that have not been heard.
     void Abandon(Lane lane);
 
@@ -63,8 +66,6 @@ private:
         AudioSample sample;
         Lane lane = 0;
     };
-
-    bool PlaysOther(Lane lane, const AudioSample* sample) const;
 
     PcmFormat m_output;
     std::size_t m_capacity;

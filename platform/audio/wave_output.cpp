@@ -105,6 +105,7 @@ bool WaveOutput::Supply() {
         return true;
     if (!m_device && !OpenDevice())
         return false;
+    m_startedMs = GetTickCount64();
 
     // A device that set off with the first block alone would stumble before the second. The rest of
     // the first queue follows while those play, and keeps the sound no later.

@@ -16,6 +16,8 @@
 
 class WaveOutput : Pinned {
 public:
+    static constexpr ULONGLONG kSettleMs = 50;
+
     struct Settings {
         UINT device;
         std::size_t maxBlockBytes;
@@ -49,6 +51,9 @@ public:
     // may be a moment old.
     std::size_t Backlog() const { return m_backlog; }
 
+    // The device has set off from rest only a moment ago, and plays still.
+    bool JustStarted() const { return m_backlog > 0 && GetTickCount64() - m_startedMs < kSettleMs; }
+
 private:
     bool OpenDevice();
     std::size_t Queued() const { return m_device ? m_device->Queued() : 0; }
@@ -77,6 +82,7 @@ private:
 
     std::atomic<bool> m_closing = false;
     std::atomic<std::size_t> m_backlog = 0;
+    std::atomic<ULONGLONG> m_startedMs = 0;  // by the machine's clock
     std::thread m_thread;
 
     // Only the thread touches these while it runs.

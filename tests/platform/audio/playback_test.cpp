@@ -111,6 +111,19 @@ TEST_F(Playback, ASoundThatStartsWhileAnotherPlaysLeavesThatWhole) {
     EXPECT_NEAR(heard.ToneLevel(440), kToneLevel, 500);
 }
 
+// A device that has only just started has little queued, and one that set off beside it might
+// be heard late: the second sound joins the first's, and the spare stays free.
+TEST_F(Playback, ASoundThatStartsJustAfterAnotherJoinsItsDevice) {
+    Start(low);
+    AudioSample* const second = Start(high);
+    EXPECT_EQ(OpenSoundDevices(), 2);
+    ASSERT_TRUE(Ends(second));
+
+    const Recording heard = recorder.Take();
+    EXPECT_THAT(heard.ToneMs(440), AboutMs(500));
+    EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
+}
+
 TEST_F(Playback, ClosingRightAfterTheEndDoesNotCutTheTail) {
     const Bytes image = WavFile(kEffectFormat, ToneSamples(440, 200).Append(ToneSamples(2000, 60)));
     ASSERT_TRUE(Ends(Start(image)));
