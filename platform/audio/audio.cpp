@@ -24,10 +24,10 @@ struct AudioDriver {
     Mixer mixer;
     QueueDepth depth{MachineClock()};  // Kept while the device is released.
 
-    // One for each lane of the mixer that has a device. The first opens with the driver; each
-    // other once a sound has taken the last lane that was free, so that the next sound to start
-    // finds one ready. None while the device is released. Only the library's callers, on the one
-    // thread that the library serves, change the list; the outputs' threads never touch it.
+    // One for each lane of the mixer. The first opens with the driver; each other when a sound
+    // starts while all the others play. None while the device is released. Only the library's
+    // callers, on the one thread that the library serves, change the list; the outputs' threads
+    // never touch it.
     std::vector<std::unique_ptr<WaveOutput>> outputs;
     bool laneRefused = false;  // The system would not open one more device.
 };
@@ -87,46 +87,51 @@ bool OpenLane(AudioDriver& driver) {
 // The lanes that a sound which starts now may take, with the mixing mutex held. Under Wine, a
 // device that set off within a few milliseconds of another's start from rest was at times heard
 // only seconds later on a busy machine. So while a lane is starting, a sound joins a lane that
-// plays, and is heard after what that one has queued, which is little so soon.
+// plays, and is heard after what that one has queued, which is little so soon. Where every lane
+// plays, the next lane to open comes last, with nothing queued.
 std::vector<std::size_t> LanesToPlace(const AudioDriver& driver, const AudioSample* sample) {
     std::vector<std::size_t> backlogs = Backlogs(driver);
     const auto idle = [&](Mixer::Lane lane) {
         return backlogs[lane] == 0 && !driver.mixer.PlaysOther(lane, sample);
     };
     bool starting = false;
-    for (Mixer::Lane lane = 0; lane < backlogs.size(); ++lane)
+    bool anyIdle = false;
+    for (Mixer::Lane lane = 0; lane < backlogs.size(); ++lane) {
         starting =
             starting || driver.outputs[lane]->JustStarted() || (backlogs[lane] == 0 && !idle(lane));
+        anyIdle = anyIdle || idle(lane);
+    }
     for (Mixer::Lane lane = 0; starting && lane < backlogs.size(); ++lane) {
         if (idle(lane))
             backlogs[lane] = std::numeric_limits<std::size_t>::max();
     }
+    if (!starting && !anyIdle && !driver.laneRefused && !backlogs.empty() &&
+        backlogs.size() < Mixer::kLaneCount)
+        backlogs.push_back(0);
     return backlogs;
 }
 
-// Where a system plays one device at a time, the driver makes do with those it has, and a sound
-// that starts while all of them play is heard after what they have queued.
-void KeepALaneFree(AudioDriver& driver) {
-    if (driver.outputs.empty() || driver.outputs.size() >= Mixer::kLaneCount ||
-        driver.laneRefused || Locked([&] { return driver.mixer.AnyLaneFree(Backlogs(driver)); }))
-        return;
-    driver.laneRefused = !OpenLane(driver);
-}
-
 // Calls what may start the sample, and puts a sample that it starts on a lane at once, before any
-// device could mix it on the lane where it played before.
+// device could mix it on the lane where it played before. A sound that starts while every lane
+// plays gets a lane of its own where the system opens one more device; where it would not, the
+// driver makes do with those it has, and the sound is heard after the fewest queued blocks.
 template <typename Start>
 void StartOnALane(AudioSample* sample, Start start) {
     AudioDriver* const driver = DriverOf(sample);
-    const bool started = Locked([&] {
-        const bool started = start();
-        if (started && driver)
-            driver->mixer.Place(sample, LanesToPlace(*driver, sample));
-        return started;
+    bool onANewLane = false;
+    Locked([&] {
+        if (!start() || !driver)
+            return;
+        const std::vector<std::size_t> lanes = LanesToPlace(*driver, sample);
+        onANewLane = driver->mixer.Place(sample, lanes) >= driver->outputs.size() &&
+                     lanes.size() > driver->outputs.size();
     });
+    if (onANewLane) {
+        driver->laneRefused = !OpenLane(*driver);
+        if (driver->laneRefused)
+            Locked([&] { driver->mixer.Place(sample, LanesToPlace(*driver, sample)); });
+    }
     AIL_serve();
-    if (started && driver)
-        KeepALaneFree(*driver);
 }
 
 std::unique_ptr<AudioDriver> OpenDriver(UINT device, const PcmFormat& format) {

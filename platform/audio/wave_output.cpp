@@ -151,11 +151,14 @@ void WaveOutput::MixInto(std::span<std::uint8_t> block) {
 
 // Some systems, Wine among them, run a timer from a device's first block until it is closed, and
 // lag further behind once its queue has ended. A device that is opened afresh does neither, and is
-// ready at once. Should it not open now, the next sound tries again.
+// ready at once. Should it not open now, the next sound tries again. Only the first lane's device
+// opens again at once: under Wine, while another device stayed open beside it, clicks on a busy
+// machine lost tens of milliseconds. The others open for the next sound that comes to them.
 void WaveOutput::Rest() {
     m_device.reset();
     ShowBacklog();
-    OpenDevice();
+    if (m_lane == 0)
+        OpenDevice();
 }
 
 // Nobody shall wait for sounds that will never be played. The next sound opens the device anew.

@@ -1,5 +1,4 @@
 // The whole way from a sample to the sound server's output.
-#include <algorithm>
 #include <atomic>
 #include <vector>
 
@@ -95,28 +94,32 @@ TEST_F(Playback, SamplesOfDifferentFormatsSoundTogether) {
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
 }
 
-// The second plays on a device of its own, and the first goes on untouched on its. Each took the
-// last device that was free, and another opened beside them.
+// The second plays on a device of its own, which opens for it, and the first goes on untouched on
+// its.
 TEST_F(Playback, ASoundThatStartsWhileAnotherPlaysLeavesThatWhole) {
     const Bytes longer = ToneWav(440, 1000);
     Start(longer);
     ASSERT_TRUE(recorder.Hears(440, 150));
     AudioSample* const second = Start(high);
-    EXPECT_EQ(OpenSoundDevices(), 3);
+    EXPECT_EQ(OpenSoundDevices(), 2);
     ASSERT_TRUE(Ends(second));
 
     const Recording heard = recorder.Take();
     EXPECT_THAT(heard.ToneMs(440), AboutMs(1000));
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
     EXPECT_NEAR(heard.ToneLevel(440), kToneLevel, 500);
+    EXPECT_TRUE(WaitUntil([] {
+        AIL_serve();
+        return OpenSoundDevices() == 1;
+    }));
 }
 
 // A device that has only just started has little queued, and one that set off beside it might
-// be heard late: the second sound joins the first's, and the spare stays free.
+// be heard late: the second sound joins the first's, and no other device opens.
 TEST_F(Playback, ASoundThatStartsJustAfterAnotherJoinsItsDevice) {
     Start(low);
     AudioSample* const second = Start(high);
-    EXPECT_EQ(OpenSoundDevices(), 2);
+    EXPECT_EQ(OpenSoundDevices(), 1);
     ASSERT_TRUE(Ends(second));
 
     const Recording heard = recorder.Take();
@@ -144,7 +147,6 @@ TEST_F(Playback, ReleasingClosesTheDeviceAndReacquiringOpensIt) {
 }
 
 // The sound server numbers its streams, so the listing shows when the device is opened afresh.
-// Another device opens beside it once it plays, ready for a sound that would overlap.
 TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
     const std::string first = ListSoundDevices();
     ASSERT_EQ(OpenSoundDevices(), 1);
@@ -152,7 +154,7 @@ TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
     EXPECT_TRUE(WaitUntil([&] {
         AIL_serve();
         const std::string now = ListSoundDevices();
-        return std::ranges::count(now, '\n') == 2 && now.find(first) == std::string::npos;
+        return !now.empty() && now.find(first) == std::string::npos;
     }));
 
     ASSERT_TRUE(Ends(Start(low)));
