@@ -34,14 +34,6 @@ Mixer::Lane Mixer::Place(const AudioSample* sample, std::span<const std::size_t>
     return chosen;
 }
 
-bool Mixer::AnyLaneFree(std::span<const std::size_t> queued) const {
-    for (Lane lane = 0; lane < std::min(queued.size(), kLaneCount); ++lane) {
-        if (queued[lane] == 0 && !PlaysOther(lane, nullptr))
-            return true;
-    }
-    return false;
-}
-
 bool Mixer::AnyPlaying(Lane lane) const {
     return PlaysOther(lane, nullptr);
 }

@@ -38,9 +38,6 @@ public:
     // blocks that it has queued.
     Lane Place(const AudioSample* sample, std::span<const std::size_t> queued);
 
-    // Whether a sound that started now would find a lane that plays it at once.
-    bool AnyLaneFree(std::span<const std::size_t> queued) const;
-
     bool AnyPlaying(Lane lane) const;
 
     // Whether a sample other than this one plays on the lane.

@@ -211,20 +211,19 @@ TEST(Mixer, ASoundThatStartsTakesALaneThatPlaysItAtOnce) {
         std::optional<Mixer::Lane> playing;
         bool restarted;
         Mixer::Lane expected;
-        bool freeAfter;
     } cases[] = {
-        {{0}, std::nullopt, false, 0, false},
-        {{0, 0}, std::nullopt, false, 0, true},
-        {{12, 0}, 0, false, 1, false},
-        {{12, 0}, std::nullopt, false, 1, false},  // the tail of a sound that has ended
-        {{0, 0}, 0, false, 1, false},              // a sound that its device has yet to queue
-        {{12, 0}, std::nullopt, true, 1, false},
-        {{0, 0}, std::nullopt, true, 0, true},
-        {{12, 9}, 1, false, 1, false},  // heard after the fewest blocks
-        {{12, 0, 0, 0}, 0, false, 1, true},
-        {{}, std::nullopt, false, 0, false},  // released
+        {{0}, std::nullopt, false, 0},
+        {{0, 0}, std::nullopt, false, 0},
+        {{12, 0}, 0, false, 1},
+        {{12, 0}, std::nullopt, false, 1},  // the tail of a sound that has ended
+        {{0, 0}, 0, false, 1},              // a sound that its device has yet to queue
+        {{12, 0}, std::nullopt, true, 1},
+        {{0, 0}, std::nullopt, true, 0},
+        {{12, 9}, 1, false, 1},  // heard after the fewest blocks
+        {{12, 0, 0, 0}, 0, false, 1},
+        {{}, std::nullopt, false, 0},  // released
     };
-    for (const auto& [queued, playing, restarted, expected, freeAfter] : cases) {
+    for (const auto& [queued, playing, restarted, expected] : cases) {
         Desk desk;
         const Bytes levels = Bytes{}.I16(1, 2, 3);
         if (playing) {
@@ -239,7 +238,6 @@ TEST(Mixer, ASoundThatStartsTakesALaneThatPlaysItAtOnce) {
             desk.Mix(1);
         starting.Start();
         EXPECT_EQ(desk.mixer.Place(&starting, queued), expected) << testing::PrintToString(queued);
-        EXPECT_EQ(desk.mixer.AnyLaneFree(queued), freeAfter) << testing::PrintToString(queued);
     }
 }
 
