@@ -78,6 +78,8 @@ AudioDriver* DriverOf(const AudioSample* sample) {
 bool OpenLane(AudioDriver& driver) {
     auto output = std::make_unique<WaveOutput>(driver.settings, driver.mixer, driver.outputs.size(),
                                                driver.depth, mixingMutex);
+    if (!driver.outputs.empty())
+        output->FallBackOn(*driver.outputs.front());
     if (!output->Start())
         return false;
     driver.outputs.push_back(std::move(output));
@@ -87,10 +89,19 @@ bool OpenLane(AudioDriver& driver) {
 // The lanes that a sound which starts now may take, with the mixing mutex held. Under Wine, a
 // device that set off within a few milliseconds of another's start from rest was at times heard
 // only seconds later on a busy machine. So while a lane is starting, a sound joins a lane that
-// plays, and is heard after what that one has queued, which is little so soon. Where every lane
-// plays, the next lane to open comes last, with nothing queued.
+// plays, and is heard after the fewest blocks that one has queued: a lane that has just started
+// holds its whole first queue. Where every lane plays, the next lane to open comes last, with
+// nothing queued. A lane whose device would not open again takes no more sounds, and once the
+// system has refused a device, no further lane opens.
 std::vector<std::size_t> LanesToPlace(const AudioDriver& driver, const AudioSample* sample) {
     std::vector<std::size_t> backlogs = Backlogs(driver);
+    bool refused = driver.laneRefused;
+    for (Mixer::Lane lane = 0; lane < backlogs.size(); ++lane) {
+        if (driver.outputs[lane]->Refused()) {
+            backlogs[lane] = std::numeric_limits<std::size_t>::max();
+            refused = true;
+        }
+    }
     const auto idle = [&](Mixer::Lane lane) {
         return backlogs[lane] == 0 && !driver.mixer.PlaysOther(lane, sample);
     };
@@ -105,7 +116,7 @@ std::vector<std::size_t> LanesToPlace(const AudioDriver& driver, const AudioSamp
         if (idle(lane))
             backlogs[lane] = std::numeric_limits<std::size_t>::max();
     }
-    if (!starting && !anyIdle && !driver.laneRefused && !backlogs.empty() &&
+    if (!starting && !anyIdle && !refused && !backlogs.empty() &&
         backlogs.size() < Mixer::kLaneCount)
         backlogs.push_back(0);
     return backlogs;
@@ -199,8 +210,15 @@ AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format) {
     return drivers.emplace_back(std::move(driver)).get();
 }
 
+// Its devices drain side by side.
 void AIL_waveOutClose(AudioDriver* driver) {
-    std::erase_if(drivers, [driver](const auto& open) { return open.get() == driver; });
+    const auto open =
+        std::ranges::find_if(drivers, [driver](const auto& held) { return held.get() == driver; });
+    if (open == drivers.end())
+        return;
+    for (const auto& output : (*open)->outputs)
+        output->BeginClosing();
+    drivers.erase(open);
 }
 
 // Every device has played what it was given, so the samples may all wait on the first lane.

@@ -1,5 +1,5 @@
-// The audio library: samples that are mixed onto a wave-out device. It plays by itself, on a thread
-// of its own; all of these functions are called from one other thread.
+// The audio library: samples that are mixed onto wave-out devices. It plays by itself, on a thread
+// for each device; all of these functions are called from one other thread.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +16,7 @@ struct AudioDriver;
 enum class AudioPreference {
     SamplesPerDriver = 0,
     MaxBlockBytes = 13,  // The most that is handed to the device in one piece.
-    UrgentMixing = 15,   // 1: the mixing thread runs ahead of all others.
+    UrgentMixing = 15,   // 1: the mixing threads run ahead of all others.
 };
 
 // Drivers open only between these two. Starting up gives the preferences their defaults. Shutting

@@ -85,6 +85,13 @@ void Mixer::OnBlockHeard(Lane lane) {
     }
 }
 
+void Mixer::Move(Lane from, Lane to) {
+    for (Placed& placed : m_samples) {
+        if (placed.lane == from)
+            placed.lane = to;
+    }
+}
+
 void Mixer::Gather() {
     for (Placed& placed : m_samples)
         placed.lane = 0;

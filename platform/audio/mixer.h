@@ -2,8 +2,8 @@
 //
 // Each sample plays on one of a few lanes, and a device of its own plays each lane. A device that
 // plays keeps many blocks queued, lest it run dry on a busy machine, and a sound that joined it
-// would be heard only after all of those. So a sound that starts goes to a lane whose device has
-// nothing queued, and the sounds that play already go on untouched on theirs.
+// would be heard only after all of those. So a sound that starts goes, where it may, to a lane
+// whose device has nothing queued, and the sounds that play already go on untouched on theirs.
 #pragma once
 
 #include <array>
@@ -52,6 +52,10 @@ public:
 
     // Tells that the lane's oldest block not yet heard has been played.
     void OnBlockHeard(Lane lane);
+
+    // Puts every sample of a lane on another. Only while the first has no blocks that have not been
+    // heard.
+    void Move(Lane from, Lane to);
 
     // Puts every sample on the first lane. Only while no lane has blocks that have not been heard.
     void Gather();

@@ -1,7 +1,8 @@
 // How many blocks a wave-out device is kept ahead by, as it has learned from the machine. The
 // devices of one driver learn together, each on its own thread, so a hiccup that starves two of
 // them deepens the queue for each: the queue errs towards safety, which costs a sound that starts
-// nothing, since it goes to a device with nothing queued.
+// nothing where it goes to a device with nothing queued, and only that sound's wait where it must
+// join a device that plays.
 //
 // A sound that starts on an idle device is heard from its first block, however many follow it, so
 // the device starts with a deep queue. While sound plays, the queue is kept as short as the machine

@@ -57,9 +57,17 @@ bool WaveOutput::OpenDevice() {
     return m_device != nullptr;
 }
 
-// Every device is opened here, once this thread runs ahead of the others. Under Wine the threads
-// that serve the devices live while any is open, and while a first device that the library's caller
-// had opened stayed open beside a second, clicks on a busy machine lost tens of milliseconds.
+void WaveOutput::FallBackOn(const WaveOutput& first) {
+    HANDLE woken = nullptr;
+    if (DuplicateHandle(GetCurrentProcess(), first.m_woken.get(), GetCurrentProcess(), &woken, 0,
+                        FALSE, DUPLICATE_SAME_ACCESS))
+        m_firstWoken.reset(woken);
+}
+
+// Every device is opened here, on the thread that supplies it, which runs ahead of the others where
+// mixing is urgent. Under Wine the threads that serve the devices live while any is open, and while
+// a first device that the library's caller had opened stayed open beside a second, clicks on a busy
+// machine lost tens of milliseconds.
 void WaveOutput::Run(std::promise<bool> opening) {
     if (m_settings.urgent)
         SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_TIME_CRITICAL);
@@ -104,7 +112,7 @@ bool WaveOutput::Supply() {
     if (!NeedsBlock())
         return true;
     if (!m_device && !OpenDevice())
-        return false;
+        return HandOver();
     m_startedMs = GetTickCount64();
 
     // A device that set off with the first block alone would stumble before the second. The rest of
@@ -159,6 +167,20 @@ void WaveOutput::Rest() {
     ShowBacklog();
     if (m_lane == 0)
         OpenDevice();
+}
+
+// A lane whose device is closed has nothing that is still to be heard, so its sounds may move to
+// the first lane as they are. False where there is none to take them.
+bool WaveOutput::HandOver() {
+    if (!m_firstWoken)
+        return false;
+    m_refused = true;
+    {
+        const std::scoped_lock lock{m_mutex};
+        m_mixer.Move(m_lane, 0);
+    }
+    SetEvent(m_firstWoken.get());
+    return true;
 }
 
 // Nobody shall wait for sounds that will never be played. The next sound opens the device anew.

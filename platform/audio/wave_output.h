@@ -46,12 +46,20 @@ public:
     // Makes the thread look for samples that have begun to play.
     void Wake() { SetEvent(m_woken.get()); }
 
+    // Should this lane's device not open again for a sound that comes to it, its sounds go to the
+    // first lane, whose output this is, and are heard after what that one has queued. The first
+    // may go before this one.
+    void FallBackOn(const WaveOutput& first);
+
+    // Its device would not open again, and its sounds went to the first lane.
+    bool Refused() const { return m_refused; }
+
     // The blocks that the device holds, which a sound that joins the lane now would follow. A lane
     // whose device is closed holds none, and opens it for the next sound. Read on any thread, it
     // may be a moment old.
     std::size_t Backlog() const { return m_backlog; }
 
-    // The device has set off from rest only a moment ago, and plays still.
+    // The device set off with nothing queued only a moment ago, and plays still.
     bool JustStarted() const { return m_backlog > 0 && GetTickCount64() - m_startedMs < kSettleMs; }
 
 private:
@@ -67,6 +75,7 @@ private:
     bool NeedsBlock();
     void MixInto(std::span<std::uint8_t> block);
     void Rest();
+    bool HandOver();
     void GiveUpDevice();
 
     Settings m_settings;
@@ -80,7 +89,10 @@ private:
     UniqueHandle m_woken{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle m_played{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
 
+    UniqueHandle m_firstWoken;  // the first lane's, where this lane hands its sounds over
+
     std::atomic<bool> m_closing = false;
+    std::atomic<bool> m_refused = false;
     std::atomic<std::size_t> m_backlog = 0;
     std::atomic<ULONGLONG> m_startedMs = 0;  // by the machine's clock
     std::thread m_thread;

@@ -114,8 +114,8 @@ TEST_F(Playback, ASoundThatStartsWhileAnotherPlaysLeavesThatWhole) {
     }));
 }
 
-// A device that has only just started has little queued, and one that set off beside it might
-// be heard late: the second sound joins the first's, and no other device opens.
+// A device that set off beside one that has only just started might be heard late: the second
+// sound joins the first's, and no other device opens.
 TEST_F(Playback, ASoundThatStartsJustAfterAnotherJoinsItsDevice) {
     Start(low);
     AudioSample* const second = Start(high);
