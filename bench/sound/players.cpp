@@ -55,10 +55,10 @@ void SystemPlayer::EndAll() {
     PlaySoundA(nullptr, nullptr, 0);
 }
 
-Moment SystemPlayer::Start(ByteView image) {
+Moment SystemPlayer::Start(ByteView image, DWORD flags) {
     const Moment call = std::chrono::steady_clock::now();
     if (!PlaySoundA(reinterpret_cast<LPCSTR>(image.data()), nullptr,
-                    SND_MEMORY | SND_ASYNC | SND_NODEFAULT))
+                    SND_MEMORY | SND_ASYNC | SND_NODEFAULT | flags))
         throw std::runtime_error{"PlaySound refuses a sound"};
     return call;
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <span>
+#include <vector>
 
 #include "platform/audio/audio.h"
 #include "platform/audio/output_statistics.h"
@@ -25,6 +27,21 @@ public:
 
     // Ends what it started, so that the sounds that it borrowed may go.
     virtual void EndAll() = 0;
+};
+
+// Ends what the players started as it goes, also on the way out of an error. Made after the sounds
+// that they borrow, it goes before them.
+class EndingAll : Pinned {
+public:
+    explicit EndingAll(std::span<Player* const> players)
+        : m_players(players.begin(), players.end()) {}
+    ~EndingAll() {
+        for (Player* player : m_players)
+            player->EndAll();
+    }
+
+private:
+    std::vector<Player*> m_players;
 };
 
 // With the catalog's preferences, and at the full volume that PlaySound plays at. The click and the
@@ -64,10 +81,11 @@ public:
 
     Moment Play() override { return Start(m_clickImage); }
     Moment PlayBeneath(ByteView image) override { return Start(image); }
+    void LoopBeneath(ByteView image) { Start(image, SND_LOOP); }
     void EndAll() override;
 
 private:
-    static Moment Start(ByteView image);
+    static Moment Start(ByteView image, DWORD flags = 0);
 
     ByteView m_clickImage;
 };

@@ -4,8 +4,9 @@
 // First alone: on a quiet machine, where what counts is how soon the click is heard after the call
 // that starts it; then with a busy loop on every core, where what counts is what the output lacks
 // of it. Then over another sound that each player began 150 ms before, where what counts is again
-// how soon the click is heard. Last, on the mixer alone, a steady sound that loops on while clicks
-// start over it with every core busy, where what counts is what the output lacks of the steady one.
+// how soon the click is heard. Last, on the mixer, a steady sound that loops on while clicks start
+// over it with every core busy, where what counts is what the output lacks of the steady one; and
+// the same sound looped by PlaySound alone, for what the machine's own way to the output loses.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -167,6 +168,8 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
     const std::vector<std::uint8_t> image =
         WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
     const Beneath beneath{image, kBeneathLead};
+    // A sound beneath that has outlasted all patience still plays from the image.
+    const EndingAll ending{players};
 
     turns.Run(1, beneath);
     const std::vector<Play> quietPlays = turns.Run(kOverlapPlays, beneath);
@@ -176,10 +179,6 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
         busyPlays = turns.Run(kOverlapPlays, beneath);
         report.Require(load.Running(), "the cores are busy to the end");
     }
-    // A sound beneath that has outlasted all patience still plays from the image.
-    for (Player* player : players)
-        player->EndAll();
-
     const auto quiet = Judge(quietPlays, recorder, finder);
     const auto busy = Judge(busyPlays, recorder, finder);
     for (const auto& outcomes : {quiet, busy}) {
@@ -201,28 +200,33 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
                    MsText(busy[kSystem].MedianLatencyMs()));
 }
 
-void MeasureOverSteady(Report& report, MixerPlayer& mixer, const OutputRecorder& recorder) {
+void MeasureOverSteady(Report& report, MixerPlayer& mixer, SystemPlayer& system,
+                       const OutputRecorder& recorder) {
     const OutputStatistics before = mixer.Statistics();
     SteadyRun run;
+    SteadyRun alone;
     unsigned cores = 0;
     {
         const BusyCores load;
         cores = load.Count();
         run = PlayOverSteady(mixer, recorder, kClicksOverSteady);
+        alone = PlaySteadyAlone(system, recorder, kClicksOverSteady);
         report.Require(load.Running(), "the cores are busy to the end");
     }
     const OutputStatistics after = mixer.Statistics();
 
     const SteadyOutcome steady = Judge(run, recorder);
+    const SteadyOutcome theirs = Judge(alone, recorder);
     report.Require(steady.clicksHeard == kClicksOverSteady,
                    "every click over the steady sound is heard");
-    report.Row("sound.overlap.gaps", steady.tones.lostMs, 0,
-               "ms lost in " + std::to_string(steady.tones.places) +
-                   " places of a looping sound under " + std::to_string(kClicksOverSteady) +
-                   " clicks with " + std::to_string(cores) + " cores busy, " +
-                   std::to_string(steady.clicksHeard) + " clicks heard, " +
-                   std::to_string(after.underruns - before.underruns) +
-                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued");
+    report.Row(
+        "sound.overlap.gaps", steady.tones.lostMs, 0,
+        "ms lost in " + std::to_string(steady.tones.places) + " places of a looping sound under " +
+            std::to_string(kClicksOverSteady) + " clicks with " + std::to_string(cores) +
+            " cores busy, " + std::to_string(steady.clicksHeard) + " clicks heard, " +
+            std::to_string(after.underruns - before.underruns) + " underruns counted, then " +
+            std::to_string(after.blocks) + " blocks queued; PlaySound lost " +
+            std::to_string(theirs.tones.lostMs) + " ms of the sound looping alone");
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry
@@ -232,7 +236,7 @@ void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     MeasureBeneath(report, {&mixer, &system}, finder, recorder);
-    MeasureOverSteady(report, mixer, recorder);
+    MeasureOverSteady(report, mixer, system, recorder);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bench/sound/steady_run.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "bench/sound/bands.h"
@@ -35,6 +36,7 @@ SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int
         WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
     const std::vector<std::uint8_t> click = WavFileOf(HighClick(kSteadyRate), kSteadyRate);
 
+    const EndingAll ending{std::array<Player*, 1>{&mixer}};
     mixer.LoopBeneath(loop);
     Moment next = std::chrono::steady_clock::now() + kSettle;
     SleepUntil(next);
@@ -57,6 +59,22 @@ SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int
             throw std::runtime_error{"the mixer does not end the steady sound"};
         Sleep(10);
     }
+    return run;
+}
+
+SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, int clicks) {
+    const TwoTones tones{kSteadyLevel, kSteadyRate};
+    const std::vector<std::uint8_t> loop =
+        WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
+
+    const EndingAll ending{std::array<Player*, 1>{&system}};
+    system.LoopBeneath(loop);
+    const Moment start = std::chrono::steady_clock::now() + kSettle;
+    SleepUntil(start);
+    SteadyRun run;
+    run.from = recorder.Length();
+    SleepUntil(start + clicks * kClickEvery + kAfterLast);
+    run.to = recorder.Length();
     return run;
 }
 

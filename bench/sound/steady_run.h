@@ -1,6 +1,8 @@
 // Clicks over a steady sound on one driver of the mixer: the two tones loop on while high clicks
 // start over them, one after another; then the recording of the output tells what it lacks of the
-// tones, and which of the clicks it holds.
+// tones, and which of the clicks it holds. PlaySound, whose new sound stops the old, plays the
+// same tones for as long with no clicks, which tells what the machine's own way to the output
+// loses.
 #pragma once
 
 #include <vector>
@@ -17,6 +19,7 @@ struct SteadyRun {
 };
 
 SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks);
+SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, int clicks);
 
 struct SteadyOutcome {
     SteadyHearing tones;
