@@ -88,11 +88,11 @@ bool OpenLane(AudioDriver& driver) {
 
 // The lanes that a sound which starts now may take, with the mixing mutex held. Under Wine, a
 // device that set off within a few milliseconds of another's start from rest was at times heard
-// only seconds later on a busy machine. So while a lane is starting, a sound joins a lane that
-// plays, and is heard after the fewest blocks that one has queued: a lane that has just started
-// holds its whole first queue. Where every lane plays, the next lane to open comes last, with
-// nothing queued. A lane whose device would not open again takes no more sounds, and once the
-// system has refused a device, no further lane opens.
+// only seconds later on a busy machine. So while a lane is starting, a sound joins the playing lane
+// with the fewest blocks queued, and is heard after those: a lane that has just started holds its
+// whole first queue. Where every lane plays, the next lane to open comes last, with nothing queued.
+// A lane whose device would not open again takes no sound for a while, nor does a further lane
+// open meanwhile; once the system has refused one more device, none opens.
 std::vector<std::size_t> LanesToPlace(const AudioDriver& driver, const AudioSample* sample) {
     std::vector<std::size_t> backlogs = Backlogs(driver);
     bool refused = driver.laneRefused;

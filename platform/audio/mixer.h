@@ -53,8 +53,8 @@ public:
     // Tells that the lane's oldest block not yet heard has been played.
     void OnBlockHeard(Lane lane);
 
-    // Puts every sample of a lane on another. Only while the first has no blocks that have not been
-    // heard.
+    // Puts every sample of a lane on another. Only while the lane that they leave has no blocks
+    // that have not been heard.
     void Move(Lane from, Lane to);
 
     // Puts every sample on the first lane. Only while no lane has blocks that have not been heard.

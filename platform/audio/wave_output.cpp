@@ -174,7 +174,7 @@ void WaveOutput::Rest() {
 bool WaveOutput::HandOver() {
     if (!m_firstWoken)
         return false;
-    m_refused = true;
+    m_refusedMs = std::max<ULONGLONG>(GetTickCount64(), 1);
     {
         const std::scoped_lock lock{m_mutex};
         m_mixer.Move(m_lane, 0);

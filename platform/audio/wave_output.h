@@ -18,6 +18,9 @@ class WaveOutput : Pinned {
 public:
     static constexpr ULONGLONG kSettleMs = 50;
 
+    // A lane whose device would not open again takes no sound for this long, and then tries again.
+    static constexpr ULONGLONG kRefusedMs = 2000;
+
     struct Settings {
         UINT device;
         std::size_t maxBlockBytes;
@@ -51,12 +54,15 @@ public:
     // may go before this one.
     void FallBackOn(const WaveOutput& first);
 
-    // Its device would not open again, and its sounds went to the first lane.
-    bool Refused() const { return m_refused; }
+    // Its device would not open again a moment ago, and its sounds went to the first lane.
+    bool Refused() const {
+        const ULONGLONG since = m_refusedMs;
+        return since != 0 && GetTickCount64() - since < kRefusedMs;
+    }
 
     // The blocks that the device holds, which a sound that joins the lane now would follow. A lane
-    // whose device is closed holds none, and opens it for the next sound. Read on any thread, it
-    // may be a moment old.
+    // whose device is closed holds none, and tries to open it for the next sound. Read on any
+    // thread, it may be a moment old.
     std::size_t Backlog() const { return m_backlog; }
 
     // The device set off with nothing queued only a moment ago, and plays still.
@@ -92,7 +98,7 @@ private:
     UniqueHandle m_firstWoken;  // the first lane's, where this lane hands its sounds over
 
     std::atomic<bool> m_closing = false;
-    std::atomic<bool> m_refused = false;
+    std::atomic<ULONGLONG> m_refusedMs = 0;  // by the machine's clock; none yet
     std::atomic<std::size_t> m_backlog = 0;
     std::atomic<ULONGLONG> m_startedMs = 0;  // by the machine's clock
     std::thread m_thread;

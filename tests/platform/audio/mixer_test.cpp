@@ -1,8 +1,10 @@
 #include "platform/audio/mixer.h"
 
+#include <functional>
 #include <list>
 #include <optional>
 #include <random>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -260,20 +262,35 @@ TEST(Mixer, EachLaneMixesItsOwnSamplesAndEndsThemAsItsOwnBlocksAreHeard) {
     EXPECT_EQ(first.GetStatus(), SampleStatus::Done);
 }
 
-// As when a driver's devices are released: a sample that waits on another lane goes on on the
-// first, from where it stopped.
-TEST(Mixer, GatheredSamplesGoOnOnTheFirstLane) {
-    Desk desk;
-    AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
-    desk.mixer.Place(&sample, std::vector<std::size_t>{3, 0});
-    EXPECT_THAT(desk.Mix(2, 1), ElementsAre(1, 2));
-    desk.mixer.OnBlockHeard(1);
-    sample.Stop();
+// As when a driver's devices are released, or when a lane's device will not open again: a sample
+// that waits on another lane goes on on the first, from where it stopped. A sample on a lane that
+// is not moved stays there.
+TEST(Mixer, MovedSamplesGoOnOnTheFirstLane) {
+    const std::vector<std::pair<const char*, std::function<void(Mixer&)>>> moves{
+        {"gathered", [](Mixer& mixer) { mixer.Gather(); }},
+        {"moved from its lane", [](Mixer& mixer) { mixer.Move(1, 0); }},
+    };
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        Desk desk;
+        AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
+        desk.mixer.Place(&sample, std::vector<std::size_t>{3, 0});
+        EXPECT_THAT(desk.Mix(2, 1), ElementsAre(1, 2));
+        desk.mixer.OnBlockHeard(1);
+        sample.Stop();
 
-    desk.mixer.Gather();
-    sample.Resume();
-    EXPECT_FALSE(desk.mixer.AnyPlaying(1));
-    EXPECT_THAT(desk.Mix(3, 0), ElementsAre(3, 4, 0));
-    desk.mixer.OnBlockHeard(0);
-    EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
+        move(desk.mixer);
+        sample.Resume();
+        EXPECT_FALSE(desk.mixer.AnyPlaying(1));
+        EXPECT_THAT(desk.Mix(3, 0), ElementsAre(3, 4, 0));
+        desk.mixer.OnBlockHeard(0);
+        EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
+    }
+
+    Desk desk;
+    const AudioSample& other = desk.Play(kMono16, Bytes{}.I16(5, 6));
+    desk.mixer.Place(&other, std::vector<std::size_t>{3, 3, 0});
+    desk.mixer.Move(1, 0);
+    EXPECT_TRUE(desk.mixer.AnyPlaying(2));
+    EXPECT_THAT(desk.Mix(2, 2), ElementsAre(5, 6));
 }
