@@ -5,8 +5,9 @@
 // that starts it; then with a busy loop on every core, where what counts is what the output lacks
 // of it. Then over another sound that each player began 150 ms before, where what counts is again
 // how soon the click is heard. Last, on the mixer, a steady sound that loops on while clicks start
-// over it with every core busy, where what counts is what the output lacks of the steady one; and
-// the same sound looped by PlaySound alone, for what the machine's own way to the output loses.
+// over it with every core busy, where what counts is what the output lacks of the steady one; the
+// same sound looped by PlaySound alone, before that, tells what the machine's own way to the output
+// loses.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -200,43 +201,57 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
                    MsText(busy[kSystem].MedianLatencyMs()));
 }
 
-void MeasureOverSteady(Report& report, MixerPlayer& mixer, SystemPlayer& system,
+// With no device of the mixer open beside PlaySound's.
+SteadyHearing MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder) {
+    SystemPlayer system{click};
+    SteadyRun run;
+    {
+        const BusyCores load;
+        run = PlaySteadyAlone(system, recorder, kClicksOverSteady);
+        report.Require(load.Running(), "the cores are busy to the end");
+    }
+    const SteadyHearing heard = Judge(run, recorder).tones;
+    report.Require(heard.lostMs < static_cast<int>((run.to - run.from) * 1000 / kRate),
+                   "PlaySound's looping sound is heard");
+    return heard;
+}
+
+void MeasureOverSteady(Report& report, MixerPlayer& mixer, const SteadyHearing& theirs,
                        const OutputRecorder& recorder) {
     const OutputStatistics before = mixer.Statistics();
     SteadyRun run;
-    SteadyRun alone;
     unsigned cores = 0;
     {
         const BusyCores load;
         cores = load.Count();
         run = PlayOverSteady(mixer, recorder, kClicksOverSteady);
-        alone = PlaySteadyAlone(system, recorder, kClicksOverSteady);
         report.Require(load.Running(), "the cores are busy to the end");
     }
     const OutputStatistics after = mixer.Statistics();
 
     const SteadyOutcome steady = Judge(run, recorder);
-    const SteadyOutcome theirs = Judge(alone, recorder);
     report.Require(steady.clicksHeard == kClicksOverSteady,
                    "every click over the steady sound is heard");
-    report.Row(
-        "sound.overlap.gaps", steady.tones.lostMs, 0,
-        "ms lost in " + std::to_string(steady.tones.places) + " places of a looping sound under " +
-            std::to_string(kClicksOverSteady) + " clicks with " + std::to_string(cores) +
-            " cores busy, " + std::to_string(steady.clicksHeard) + " clicks heard, " +
-            std::to_string(after.underruns - before.underruns) + " underruns counted, then " +
-            std::to_string(after.blocks) + " blocks queued; PlaySound lost " +
-            std::to_string(theirs.tones.lostMs) + " ms of the sound looping alone");
+    report.Row("sound.overlap.gaps", steady.tones.lostMs, 0,
+               "ms lost in " + std::to_string(steady.tones.places) +
+                   " places of a looping sound under " + std::to_string(kClicksOverSteady) +
+                   " clicks with " + std::to_string(cores) + " cores busy, " +
+                   std::to_string(steady.clicksHeard) + " clicks heard, " +
+                   std::to_string(after.underruns - before.underruns) +
+                   " underruns counted, then " + std::to_string(after.blocks) +
+                   " blocks queued; PlaySound lost " + std::to_string(theirs.lostMs) + " ms in " +
+                   std::to_string(theirs.places) + " places of the sound looping alone");
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry
 // over.
 void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
                     const OutputRecorder& recorder) {
+    const SteadyHearing theirs = MeasureSteadyAlone(report, click, recorder);
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     MeasureBeneath(report, {&mixer, &system}, finder, recorder);
-    MeasureOverSteady(report, mixer, system, recorder);
+    MeasureOverSteady(report, mixer, theirs, recorder);
 }
 
 }  // namespace
