@@ -28,12 +28,16 @@ constexpr std::chrono::seconds kEndPatience{10};
 // twice its reach.
 constexpr std::size_t kFilterEdge = 2 * kBandReach;
 
+// One second of the two tones, which loops without a seam.
+std::vector<std::uint8_t> SteadyLoop() {
+    const TwoTones tones{kSteadyLevel, kSteadyRate};
+    return WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
+}
+
 }  // namespace
 
 SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks) {
-    const TwoTones tones{kSteadyLevel, kSteadyRate};
-    const std::vector<std::uint8_t> loop =
-        WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
+    const std::vector<std::uint8_t> loop = SteadyLoop();
     const std::vector<std::uint8_t> click = WavFileOf(HighClick(kSteadyRate), kSteadyRate);
 
     const EndingAll ending{std::array<Player*, 1>{&mixer}};
@@ -63,9 +67,7 @@ SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int
 }
 
 SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, int clicks) {
-    const TwoTones tones{kSteadyLevel, kSteadyRate};
-    const std::vector<std::uint8_t> loop =
-        WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
+    const std::vector<std::uint8_t> loop = SteadyLoop();
 
     const EndingAll ending{std::array<Player*, 1>{&system}};
     system.LoopBeneath(loop);

@@ -145,6 +145,12 @@ void StartOnALane(AudioSample* sample, Start start) {
     AIL_serve();
 }
 
+// Asks every device of the driver to finish, so that they drain side by side.
+void BeginClosing(const AudioDriver& driver) {
+    for (const auto& output : driver.outputs)
+        output->BeginClosing();
+}
+
 std::unique_ptr<AudioDriver> OpenDriver(UINT device, const PcmFormat& format) {
     auto driver = std::make_unique<AudioDriver>(
         WaveOutput::Settings{device, preferences.maxBlockBytes, preferences.urgentMixing}, format,
@@ -210,21 +216,18 @@ AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format) {
     return drivers.emplace_back(std::move(driver)).get();
 }
 
-// Its devices drain side by side.
 void AIL_waveOutClose(AudioDriver* driver) {
     const auto open =
         std::ranges::find_if(drivers, [driver](const auto& held) { return held.get() == driver; });
     if (open == drivers.end())
         return;
-    for (const auto& output : (*open)->outputs)
-        output->BeginClosing();
+    BeginClosing(**open);
     drivers.erase(open);
 }
 
 // Every device has played what it was given, so the samples may all wait on the first lane.
 void AIL_digital_handle_release(AudioDriver* driver) {
-    for (const auto& output : driver->outputs)
-        output->BeginClosing();
+    BeginClosing(*driver);
     driver->outputs.clear();
     Locked(&Mixer::Gather, driver->mixer);
 }
