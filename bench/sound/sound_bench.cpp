@@ -7,7 +7,7 @@
 // how soon the click is heard. Last, on the mixer, a steady sound that loops on while clicks start
 // over it with every core busy, where what counts is what the output lacks of the steady one; the
 // same sound looped by PlaySound alone, before that, tells what the machine's own way to the output
-// loses.
+// loses. Nothing is measured until Wine has written the registry that opening the devices changed.
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -16,6 +16,7 @@
 #include "bench/sound/click_finder.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
+#include "bench/sound/registry_save.h"
 #include "bench/sound/steady_run.h"
 #include "bench/sound/turns.h"
 #include "bench/sound/two_tones.h"
@@ -122,13 +123,14 @@ std::string MsText(double ms) {
 }
 
 void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
-                  const OutputRecorder& recorder) {
+                  const OutputRecorder& recorder, const RegistrySave& save) {
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     const Turns turns{recorder, {&mixer, &system}};
 
     // The first play of each opens what the others find open, and is not counted.
     turns.Run(1);
+    save.Await();
     const std::vector<Play> quietPlays = turns.Run(kQuietPlays);
     const OutputStatistics before = mixer.Statistics();
     std::vector<Play> busyPlays;
@@ -259,10 +261,11 @@ void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
 int main() {
     Report report;
     try {
+        const RegistrySave save;
         const std::vector<std::uint8_t> click = LoadClick();
         const ClickFinder finder{LevelsOf(click, kRate), kRate};
         const OutputRecorder recorder;
-        MeasureAlone(report, click, finder, recorder);
+        MeasureAlone(report, click, finder, recorder, save);
         MeasureOverlap(report, click, finder, recorder);
         report.Require(recorder.LostOnTheWay() < Seconds{0.005},
                        "the recording loses nothing on its way, and it lost " +

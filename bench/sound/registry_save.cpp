@@ -1,0 +1,26 @@
+#include "bench/sound/registry_save.h"
+
+#include <chrono>
+
+#include "bench/sound/host_shell.h"
+#include "platform/win32/win32.h"
+
+namespace {
+
+// The server writes a changed registry within 30 s; this leaves it time to do so on a busy machine.
+constexpr std::chrono::seconds kPatience{45};
+
+// The machine's branch, which opening a sound device changes.
+std::string LastWritten() {
+    return RunOnHost(R"(date -r "$WINEPREFIX/system.reg" +%s%N)");
+}
+
+}  // namespace
+
+RegistrySave::RegistrySave() : m_before(LastWritten()) {}
+
+void RegistrySave::Await() const {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (LastWritten() == m_before && std::chrono::steady_clock::now() < deadline)
+        Sleep(100);
+}
