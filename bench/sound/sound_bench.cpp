@@ -9,6 +9,7 @@
 // same sound looped by PlaySound alone, before that, tells what the machine's own way to the output
 // loses. Nothing is measured until Wine has written the registry that opening the devices changed.
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -103,19 +104,27 @@ bool HoldsBeneath(std::span<const std::int16_t> recording, std::size_t from) {
 
 // The plays whose click did not start over the sound beneath: the recording does not hold that
 // sound just before the call, or for the mixer, whose sound plays on, just after the click's end.
-int AloneCount(const std::vector<Play>& plays, const OutputRecorder& recorder,
-               const ClickFinder& finder) {
+struct Alone {
+    std::array<int, kPlayerCount> before{};
+    int afterMixer = 0;
+
+    int Total() const { return before[kMixer] + before[kSystem] + afterMixer; }
+};
+
+void CountAlone(Alone& alone, const std::vector<Play>& plays, const OutputRecorder& recorder,
+                const ClickFinder& finder) {
     const std::vector<std::int16_t> recording = recorder.Samples();
-    int alone = 0;
     for (const auto& [player, from, call] : plays) {
         const HeardClick heard = finder.Find(recording, from);
         const bool before = from >= kBeneathLook && HoldsBeneath(recording, from - kBeneathLook);
         const bool after = player != kMixer ||
                            (heard.start && HoldsBeneath(recording, *heard.start + finder.Length() +
                                                                        kBeneathAfterEnd));
-        alone += !before || !after;
+        if (!before)
+            ++alone.before[player];
+        else if (!after)
+            ++alone.afterMixer;
     }
-    return alone;
 }
 
 std::string MsText(double ms) {
@@ -188,10 +197,15 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
         for (const Outcome& outcome : outcomes)
             report.Require(outcome.unheard == 0, "every click over another sound is heard");
     }
-    const int alone =
-        AloneCount(quietPlays, recorder, finder) + AloneCount(busyPlays, recorder, finder);
-    report.Require(alone == 0, "every click starts over the sound beneath, and " +
-                                   std::to_string(alone) + " did not");
+    Alone alone;
+    CountAlone(alone, quietPlays, recorder, finder);
+    CountAlone(alone, busyPlays, recorder, finder);
+    report.Require(alone.Total() == 0,
+                   "every click starts over the sound beneath, and " +
+                       std::to_string(alone.Total()) + " did not: of the mixer's, " +
+                       std::to_string(alone.before[kMixer]) + " lacked it before the click and " +
+                       std::to_string(alone.afterMixer) + " after; of PlaySound's, " +
+                       std::to_string(alone.before[kSystem]) + " before");
 
     const double ours = quiet[kMixer].MedianLatencyMs();
     const double theirs = quiet[kSystem].MedianLatencyMs();
