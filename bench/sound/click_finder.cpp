@@ -55,7 +55,7 @@ HeardClick ClickFinder::Find(std::span<const std::int16_t> recording, std::size_
 
     const std::size_t start = Align(recording, from + (onset - searched.begin()) - m_onset);
     heard.start = start;
-    heard.lostMs = LostMs(recording, start);
+    CountLost(heard, recording);
     return heard;
 }
 
@@ -84,14 +84,17 @@ std::size_t ClickFinder::Align(std::span<const std::int16_t> recording, std::siz
     return best;
 }
 
-int ClickFinder::LostMs(std::span<const std::int16_t> recording, std::size_t start) const {
-    int lost = 0;
+void ClickFinder::CountLost(HeardClick& heard, std::span<const std::int16_t> recording) const {
+    const std::size_t start = *heard.start;
+    heard.lostMs = 0;
     for (std::size_t m = 0; m < m_peaks.size(); ++m) {
         if (m_peaks[m] < kOnsetLevel)
             continue;
         const std::size_t begin = std::min(start + MsStart(m, m_rate), recording.size());
         const std::size_t end = std::min(start + MsStart(m + 1, m_rate), recording.size());
-        lost += PeakOf(recording.subspan(begin, end - begin)) < kLostShare * m_peaks[m];
+        if (PeakOf(recording.subspan(begin, end - begin)) >= kLostShare * m_peaks[m])
+            continue;
+        if (heard.lostMs++ == 0)
+            heard.firstLostMs = m;
     }
-    return lost;
 }

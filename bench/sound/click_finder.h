@@ -21,6 +21,7 @@ constexpr int kOnsetLevel = 1024;
 struct HeardClick {
     std::optional<std::size_t> start;  // the position of the click's first sample in the recording
     int lostMs = 0;
+    std::size_t firstLostMs = 0;  // into the click, where it lost any
 };
 
 class ClickFinder {
@@ -36,7 +37,7 @@ public:
 
 private:
     std::size_t Align(std::span<const std::int16_t> recording, std::size_t coarse) const;
-    int LostMs(std::span<const std::int16_t> recording, std::size_t start) const;
+    void CountLost(HeardClick& heard, std::span<const std::int16_t> recording) const;
 
     std::vector<int> m_click;
     int m_rate;

@@ -66,6 +66,7 @@ std::vector<std::uint8_t> LoadClick() {
 struct Outcome {
     std::vector<double> latenciesMs;  // of the plays that were heard at all
     int lostMs = 0;
+    std::string losses;  // where each play that lost any lost it
     int unheard = 0;
 
     double MedianLatencyMs() const {
@@ -83,6 +84,12 @@ std::array<Outcome, kPlayerCount> Judge(const std::vector<Play>& plays,
         const HeardClick heard = finder.Find(recording, from);
         Outcome& outcome = outcomes[player];
         outcome.lostMs += heard.lostMs;
+        if (heard.lostMs > 0) {
+            const Seconds into = call - plays.front().call;
+            outcome.losses += ", " + std::to_string(heard.lostMs) + " ms from " +
+                              std::to_string(heard.firstLostMs) + " ms into the click played " +
+                              RatioText(into.count()) + " s in";
+        }
         if (heard.start) {
             const Seconds latency = recorder.ArrivalOf(*heard.start) - call;
             outcome.latenciesMs.push_back(latency.count() * 1000);
@@ -169,9 +176,9 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
     report.Row("sound.gaps", busy[kMixer].lostMs, 0,
                "ms lost in " + std::to_string(kBusyPlays) + " plays with " + std::to_string(cores) +
                    " cores busy, " + std::to_string(after.underruns - before.underruns) +
-                   " underruns counted, then " + std::to_string(after.blocks) +
-                   " blocks queued; PlaySound lost " + std::to_string(busy[kSystem].lostMs) +
-                   " ms");
+                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
+                   busy[kMixer].losses + "; PlaySound lost " +
+                   std::to_string(busy[kSystem].lostMs) + " ms" + busy[kSystem].losses);
 }
 
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,

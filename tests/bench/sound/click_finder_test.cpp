@@ -37,3 +37,19 @@ TEST(ClickFinder, FindsTheClickWhereItStartsOverTheTonesBeneathIt) {
         EXPECT_EQ(heard.lostMs, 0) << start;
     }
 }
+
+TEST(ClickFinder, TellsHowMuchOfTheClickWasLostAndWhereTheLossBegan) {
+    const std::vector<int> click =
+        LevelsOf(ReadBytes(SourcePath("catalog/res/sounds/vantrel.wav")), kRate);
+    const ClickFinder finder{click, kRate};
+    constexpr std::size_t kStart = 3000;
+    constexpr std::size_t kGapMs = 40;
+    std::vector<std::int16_t> recording = ClickOverTones(click, kStart);
+    // The output falls silent for a while, from 100 ms into the click.
+    std::fill_n(recording.begin() + kStart + 100 * kRate / 1000, kGapMs * kRate / 1000, 0);
+
+    const HeardClick heard = finder.Find(recording, 2000);
+    EXPECT_EQ(heard.start, kStart);
+    EXPECT_EQ(heard.lostMs, kGapMs);
+    EXPECT_EQ(heard.firstLostMs, 100U);
+}
