@@ -1,15 +1,55 @@
 #include "bench/sound/busy_cores.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "bench/sound/host_shell.h"
+#include "platform/win32/win32.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
 // Should this program end without stopping them, the loops stop by themselves.
 constexpr int kLongestLoadSeconds = 900;
+
+// Every 10 ms, each core whose count of stolen time grew by 30 ms or more since is written down.
+// The shell's own waits and reads keep it from starting a program each time.
+constexpr const char* kWatcher = R"sh(export LC_ALL=C
+exec 3<> <(:)
+declare -a last
+while :; do
+    now=$EPOCHREALTIME
+    n=0
+    while read -r core _ _ _ _ _ _ _ stolen _; do
+        [[ $core == cpu[0-9]* ]] || continue
+        if [[ -n ${last[n]} ]] && ((stolen - last[n] >= 3)); then
+            echo "$now $core $((stolen - last[n]))"
+        fi
+        last[n]=$stolen
+        ((++n))
+    done </proc/stat
+    read -t 0.01 -u 3
+done
+)sh";
+
+std::string TempFile(const std::string& name) {
+    return (fs::temp_directory_path() / (name + std::to_string(GetCurrentProcessId()))).string();
+}
+
+// The moment of the host's time 0, as near as asking for its time allows.
+Clock::time_point HostEpoch() {
+    const Clock::time_point before = Clock::now();
+    const double seconds = std::stod(RunOnHost("date +%s.%N"));
+    const Clock::time_point after = Clock::now();
+    return before + (after - before) / 2 -
+           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>{seconds});
+}
 
 }  // namespace
 
@@ -18,6 +58,13 @@ BusyCores::BusyCores() : m_count(std::max(std::thread::hardware_concurrency(), 1
                           " sh -c 'for core in $(seq " + std::to_string(m_count) +
                           "); do (while :; do :; done) & done; wait' </dev/null >/dev/null 2>&1 & "
                           "printf $!");
+    m_script = TempFile("holds-watcher");
+    m_holdsFile = TempFile("holds");
+    std::ofstream{m_script, std::ios::binary} << kWatcher;
+    m_hostEpoch = HostEpoch();
+    m_watcher = RunOnHost("setsid timeout " + std::to_string(kLongestLoadSeconds) + " bash '" +
+                          HostPath(m_script) + "' </dev/null >'" + HostPath(m_holdsFile) +
+                          "' 2>/dev/null & printf $!");
 }
 
 // The session holds timeout, the shell that it runs and the shell's loops.
@@ -30,10 +77,19 @@ bool BusyCores::Running() const {
     }
 }
 
+std::vector<Hold> BusyCores::Holds() const {
+    std::ostringstream lines;
+    lines << std::ifstream{m_holdsFile, std::ios::binary}.rdbuf();
+    return ParseHolds(lines.str(), m_hostEpoch);
+}
+
 BusyCores::~BusyCores() {
     try {
-        RunOnHost("kill -- -" + m_session);
+        RunOnHost("kill -- -" + m_session + " -" + m_watcher);
     } catch (const std::exception&) {
         // They stop by themselves in time.
     }
+    std::error_code ignored;
+    fs::remove(m_script, ignored);
+    fs::remove(m_holdsFile, ignored);
 }

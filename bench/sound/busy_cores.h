@@ -6,8 +6,11 @@
 // nor the system was late to give.
 #pragma once
 
+#include <chrono>
 #include <string>
+#include <vector>
 
+#include "bench/sound/host_holds.h"
 #include "platform/win32/pinned.h"
 
 class BusyCores : Pinned {
@@ -21,7 +24,16 @@ public:
     // The loops have not ended.
     bool Running() const;
 
+    // When the host held a core of the machine, since the loops began.
+    std::vector<Hold> Holds() const;
+
 private:
     unsigned m_count;
     std::string m_session;  // the host's number of the loops' session, and of their process group
+
+    // A watcher of the machine's count of stolen time, in a session of its own.
+    std::string m_script;
+    std::string m_holdsFile;
+    std::string m_watcher;
+    std::chrono::steady_clock::time_point m_hostEpoch;  // the moment of the host's time 0
 };

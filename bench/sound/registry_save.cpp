@@ -8,7 +8,7 @@
 namespace {
 
 // The server writes a changed registry within 30 s; this leaves it time to do so on a busy machine.
-constexpr std::chrono::seconds kPatience{45};
+constexpr std::chrono::seconds kWriteWithin{45};
 
 // The machine's branch, which opening a sound device changes.
 std::string LastWritten() {
@@ -20,7 +20,7 @@ std::string LastWritten() {
 RegistrySave::RegistrySave() : m_before(LastWritten()) {}
 
 void RegistrySave::Await() const {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    const auto deadline = std::chrono::steady_clock::now() + kWriteWithin;
     while (LastWritten() == m_before && std::chrono::steady_clock::now() < deadline)
         Sleep(100);
 }

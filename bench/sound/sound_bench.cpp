@@ -15,6 +15,7 @@
 
 #include "bench/sound/busy_cores.h"
 #include "bench/sound/click_finder.h"
+#include "bench/sound/host_holds.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/registry_save.h"
@@ -66,6 +67,7 @@ std::vector<std::uint8_t> LoadClick() {
 struct Outcome {
     std::vector<double> latenciesMs;  // of the plays that were heard at all
     int lostMs = 0;
+    int heldLostMs = 0;  // where the host held a core, and not counted in the other
     std::string losses;  // where each play that lost any lost it
     int unheard = 0;
 
@@ -77,18 +79,24 @@ struct Outcome {
 };
 
 std::array<Outcome, kPlayerCount> Judge(const std::vector<Play>& plays,
-                                        const OutputRecorder& recorder, const ClickFinder& finder) {
+                                        const OutputRecorder& recorder, const ClickFinder& finder,
+                                        const std::vector<Hold>& holds = {}) {
     const std::vector<std::int16_t> recording = recorder.Samples();
     std::array<Outcome, kPlayerCount> outcomes;
     for (const auto& [player, from, call] : plays) {
         const HeardClick heard = finder.Find(recording, from);
         Outcome& outcome = outcomes[player];
-        outcome.lostMs += heard.lostMs;
+        const bool held =
+            heard.start &&
+            HeldAround(holds, recorder.ArrivalOf(*heard.start + heard.firstLostMs * kRate / 1000),
+                       recorder.ArrivalOf(*heard.start + finder.Length()));
+        (held ? outcome.heldLostMs : outcome.lostMs) += heard.lostMs;
         if (heard.lostMs > 0) {
             const Seconds into = call - plays.front().call;
             outcome.losses += ", " + std::to_string(heard.lostMs) + " ms from " +
                               std::to_string(heard.firstLostMs) + " ms into the click played " +
-                              RatioText(into.count()) + " s in";
+                              RatioText(into.count()) + " s in" +
+                              (held ? " as the host held a core" : "");
         }
         if (heard.start) {
             const Seconds latency = recorder.ArrivalOf(*heard.start) - call;
@@ -114,15 +122,23 @@ bool HoldsBeneath(std::span<const std::int16_t> recording, std::size_t from) {
 struct Alone {
     std::array<int, kPlayerCount> before{};
     int afterMixer = 0;
+    int held = 0;  // of the plays that the host held a core through, which are not judged
 
     int Total() const { return before[kMixer] + before[kSystem] + afterMixer; }
 };
 
 void CountAlone(Alone& alone, const std::vector<Play>& plays, const OutputRecorder& recorder,
-                const ClickFinder& finder) {
+                const ClickFinder& finder, const std::vector<Hold>& holds = {}) {
     const std::vector<std::int16_t> recording = recorder.Samples();
     for (const auto& [player, from, call] : plays) {
         const HeardClick heard = finder.Find(recording, from);
+        const Moment end = heard.start ? recorder.ArrivalOf(*heard.start + finder.Length() +
+                                                            kBeneathAfterEnd + kBeneathLook)
+                                       : call;
+        if (HeldAround(holds, call - kBeneathLead, end)) {
+            ++alone.held;
+            continue;
+        }
         const bool before = from >= kBeneathLook && HoldsBeneath(recording, from - kBeneathLook);
         const bool after = player != kMixer ||
                            (heard.start && HoldsBeneath(recording, *heard.start + finder.Length() +
@@ -138,6 +154,13 @@ std::string MsText(double ms) {
     return RatioText(ms) + " ms";
 }
 
+std::string HeldText(std::size_t holds, const std::string& lost) {
+    if (holds == 0)
+        return "the host held no core";
+    return "the host held a core " + (holds == 1 ? "once" : std::to_string(holds) + " times") +
+           ", and " + lost + " then, not counted";
+}
+
 void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
                   const OutputRecorder& recorder, const RegistrySave& save) {
     MixerPlayer mixer{click};
@@ -150,17 +173,19 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
     const std::vector<Play> quietPlays = turns.Run(kQuietPlays);
     const OutputStatistics before = mixer.Statistics();
     std::vector<Play> busyPlays;
+    std::vector<Hold> holds;
     unsigned cores = 0;
     {
         const BusyCores load;
         cores = load.Count();
         busyPlays = turns.Run(kBusyPlays);
         report.Require(load.Running(), "the cores are busy to the end");
+        holds = load.Holds();
     }
     const OutputStatistics after = mixer.Statistics();
 
     const auto quiet = Judge(quietPlays, recorder, finder);
-    const auto busy = Judge(busyPlays, recorder, finder);
+    const auto busy = Judge(busyPlays, recorder, finder, holds);
     for (const auto& outcomes : {quiet, busy}) {
         for (const Outcome& outcome : outcomes)
             report.Require(outcome.unheard == 0, "every click is heard");
@@ -173,12 +198,16 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
                    " for PlaySound, as medians; with every core busy " +
                    MsText(busy[kMixer].MedianLatencyMs()) + " and " +
                    MsText(busy[kSystem].MedianLatencyMs()));
-    report.Row("sound.gaps", busy[kMixer].lostMs, 0,
-               "ms lost in " + std::to_string(kBusyPlays) + " plays with " + std::to_string(cores) +
-                   " cores busy, " + std::to_string(after.underruns - before.underruns) +
-                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
-                   busy[kMixer].losses + "; PlaySound lost " +
-                   std::to_string(busy[kSystem].lostMs) + " ms" + busy[kSystem].losses);
+    report.Row(
+        "sound.gaps", busy[kMixer].lostMs, 0,
+        "ms lost in " + std::to_string(kBusyPlays) + " plays with " + std::to_string(cores) +
+            " cores busy, " + std::to_string(after.underruns - before.underruns) +
+            " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
+            busy[kMixer].losses + "; PlaySound lost " + std::to_string(busy[kSystem].lostMs) +
+            " ms" + busy[kSystem].losses + "; " +
+            HeldText(holds.size(), "the mixer lost " + std::to_string(busy[kMixer].heldLostMs) +
+                                       " ms and PlaySound " +
+                                       std::to_string(busy[kSystem].heldLostMs) + " ms"));
 }
 
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
@@ -193,26 +222,29 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
     turns.Run(1, beneath);
     const std::vector<Play> quietPlays = turns.Run(kOverlapPlays, beneath);
     std::vector<Play> busyPlays;
+    std::vector<Hold> holds;
     {
         const BusyCores load;
         busyPlays = turns.Run(kOverlapPlays, beneath);
         report.Require(load.Running(), "the cores are busy to the end");
+        holds = load.Holds();
     }
     const auto quiet = Judge(quietPlays, recorder, finder);
-    const auto busy = Judge(busyPlays, recorder, finder);
+    const auto busy = Judge(busyPlays, recorder, finder, holds);
     for (const auto& outcomes : {quiet, busy}) {
         for (const Outcome& outcome : outcomes)
             report.Require(outcome.unheard == 0, "every click over another sound is heard");
     }
     Alone alone;
     CountAlone(alone, quietPlays, recorder, finder);
-    CountAlone(alone, busyPlays, recorder, finder);
-    report.Require(alone.Total() == 0,
-                   "every click starts over the sound beneath, and " +
-                       std::to_string(alone.Total()) + " did not: of the mixer's, " +
-                       std::to_string(alone.before[kMixer]) + " lacked it before the click and " +
-                       std::to_string(alone.afterMixer) + " after; of PlaySound's, " +
-                       std::to_string(alone.before[kSystem]) + " before");
+    CountAlone(alone, busyPlays, recorder, finder, holds);
+    report.Require(
+        alone.Total() == 0,
+        "every click starts over the sound beneath, and " + std::to_string(alone.Total()) +
+            " did not: of the mixer's, " + std::to_string(alone.before[kMixer]) +
+            " lacked it before the click and " + std::to_string(alone.afterMixer) +
+            " after; of PlaySound's, " + std::to_string(alone.before[kSystem]) + " before; " +
+            std::to_string(alone.held) + " that the host held a core through are left out");
 
     const double ours = quiet[kMixer].MedianLatencyMs();
     const double theirs = quiet[kSystem].MedianLatencyMs();
@@ -225,52 +257,60 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
 }
 
 // With no device of the mixer open beside PlaySound's.
-SteadyHearing MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder) {
+SteadyOutcome MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder) {
     SystemPlayer system{click};
     SteadyRun run;
+    std::vector<Hold> holds;
     {
         const BusyCores load;
         run = PlaySteadyAlone(system, recorder, kClicksOverSteady);
         report.Require(load.Running(), "the cores are busy to the end");
+        holds = load.Holds();
     }
-    const SteadyHearing heard = Judge(run, recorder).tones;
-    report.Require(heard.lostMs < static_cast<int>((run.to - run.from) * 1000 / kRate),
+    SteadyOutcome heard = Judge(run, recorder, holds);
+    report.Require(heard.tones.lostMs + heard.held.lostMs <
+                       static_cast<int>((run.to - run.from) * 1000 / kRate),
                    "PlaySound's looping sound is heard");
     return heard;
 }
 
-void MeasureOverSteady(Report& report, MixerPlayer& mixer, const SteadyHearing& theirs,
+void MeasureOverSteady(Report& report, MixerPlayer& mixer, const SteadyOutcome& theirs,
                        const OutputRecorder& recorder) {
     const OutputStatistics before = mixer.Statistics();
     SteadyRun run;
+    std::vector<Hold> holds;
     unsigned cores = 0;
     {
         const BusyCores load;
         cores = load.Count();
         run = PlayOverSteady(mixer, recorder, kClicksOverSteady);
         report.Require(load.Running(), "the cores are busy to the end");
+        holds = load.Holds();
     }
     const OutputStatistics after = mixer.Statistics();
 
-    const SteadyOutcome steady = Judge(run, recorder);
+    const SteadyOutcome steady = Judge(run, recorder, holds);
     report.Require(steady.clicksHeard == kClicksOverSteady,
                    "every click over the steady sound is heard");
-    report.Row("sound.overlap.gaps", steady.tones.lostMs, 0,
-               "ms lost in " + std::to_string(steady.tones.places) +
-                   " places of a looping sound under " + std::to_string(kClicksOverSteady) +
-                   " clicks with " + std::to_string(cores) + " cores busy, " +
-                   std::to_string(steady.clicksHeard) + " clicks heard, " +
-                   std::to_string(after.underruns - before.underruns) +
-                   " underruns counted, then " + std::to_string(after.blocks) +
-                   " blocks queued; PlaySound lost " + std::to_string(theirs.lostMs) + " ms in " +
-                   std::to_string(theirs.places) + " places of the sound looping alone");
+    report.Row(
+        "sound.overlap.gaps", steady.tones.lostMs, 0,
+        "ms lost in " + std::to_string(steady.tones.places) + " places of a looping sound under " +
+            std::to_string(kClicksOverSteady) + " clicks with " + std::to_string(cores) +
+            " cores busy, " + std::to_string(steady.clicksHeard) + " clicks heard, " +
+            std::to_string(after.underruns - before.underruns) + " underruns counted, then " +
+            std::to_string(after.blocks) + " blocks queued; PlaySound lost " +
+            std::to_string(theirs.tones.lostMs) + " ms in " + std::to_string(theirs.tones.places) +
+            " places of the sound looping alone; under the clicks " +
+            HeldText(steady.holds, std::to_string(steady.held.lostMs) + " ms were lost") +
+            ", and as PlaySound's sound looped alone " +
+            HeldText(theirs.holds, "it lost " + std::to_string(theirs.held.lostMs) + " ms"));
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry
 // over.
 void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
                     const OutputRecorder& recorder) {
-    const SteadyHearing theirs = MeasureSteadyAlone(report, click, recorder);
+    const SteadyOutcome theirs = MeasureSteadyAlone(report, click, recorder);
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     MeasureBeneath(report, {&mixer, &system}, finder, recorder);

@@ -92,7 +92,7 @@ SteadyHearing SteadyListener::Hear(std::span<const double> lowBand, std::size_t 
             if (wrong) {
                 const std::size_t end = LastEnd(lowBand, heardTo, at, *line, levels);
                 const std::size_t start = FirstStart(lowBand, at, end - m_window, *line, levels);
-                Count(hearing, start > end ? start - end : 0, 0);
+                Count(hearing, end, start > end ? start - end : 0, 0);
             }
             heardTo = at + m_window;
             wrong = false;
@@ -111,22 +111,24 @@ SteadyHearing SteadyListener::Hear(std::span<const double> lowBand, std::size_t 
         if (line) {
             const std::size_t end = LastEnd(lowBand, heardTo, at, *line, levels);
             const std::size_t start = FirstStart(lowBand, at, end - m_window, fit.tones, levels);
-            Count(hearing, start > end ? start - end : 0, Jump(*line, fit.tones));
+            Count(hearing, end, start > end ? start - end : 0, Jump(*line, fit.tones));
         } else {
             std::ranges::transform(fit.tones, levels.begin(),
                                    [](std::complex<double> tone) { return std::abs(tone); });
             const std::size_t start = FirstStart(lowBand, at, from, fit.tones, levels);
             if (start > from)
-                Count(hearing, start - from, 0);
+                Count(hearing, from, start - from, 0);
         }
         line = fit.tones;
         heardTo = at + m_window;
         wrong = false;
     }
-    if (!line)
-        Count(hearing, to - from, 0);
-    else if (wrong)
-        Count(hearing, to - LastEnd(lowBand, heardTo, to, *line, levels), 0);
+    if (!line) {
+        Count(hearing, from, to - from, 0);
+    } else if (wrong) {
+        const std::size_t end = LastEnd(lowBand, heardTo, to, *line, levels);
+        Count(hearing, end, to - end, 0);
+    }
     return hearing;
 }
 
@@ -219,11 +221,11 @@ std::size_t SteadyListener::FirstStart(std::span<const double> lowBand, std::siz
 }
 
 // A jump ahead is skipped on top of the gap; one back spans the gap, or is repeated beyond it.
-void SteadyListener::Count(SteadyHearing& hearing, std::size_t gap, double jump) const {
+void SteadyListener::Count(SteadyHearing& hearing, std::size_t at, std::size_t gap,
+                           double jump) const {
     const double perMs = m_rate / 1000.0;
     const double gapMs = static_cast<double>(gap) / perMs;
     const double jumpMs = std::abs(jump) <= kMostShift ? 0 : jump / perMs;
     const double lostMs = jumpMs >= 0 ? gapMs + jumpMs : std::max(gapMs, -jumpMs);
-    hearing.lostMs += std::max(1, static_cast<int>(std::lround(lostMs)));
-    ++hearing.places;
+    hearing.Add({at, std::max(1, static_cast<int>(std::lround(lostMs)))});
 }

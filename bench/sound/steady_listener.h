@@ -23,9 +23,21 @@
 
 #include "bench/sound/two_tones.h"
 
+struct SteadyLoss {
+    std::size_t at;  // where the tones went wrong, in the band that was heard
+    int lostMs;
+};
+
 struct SteadyHearing {
     int lostMs = 0;
     int places = 0;  // where the tones went wrong
+    std::vector<SteadyLoss> losses;
+
+    void Add(SteadyLoss loss) {
+        lostMs += loss.lostMs;
+        ++places;
+        losses.push_back(loss);
+    }
 };
 
 class SteadyListener {
@@ -58,7 +70,7 @@ private:
                         const Phasors& line, const Levels& levels) const;
     std::size_t FirstStart(std::span<const double> lowBand, std::size_t start, std::size_t limit,
                            const Phasors& line, const Levels& levels) const;
-    void Count(SteadyHearing& hearing, std::size_t gap, double jump) const;
+    void Count(SteadyHearing& hearing, std::size_t at, std::size_t gap, double jump) const;
 
     int m_rate;
     std::size_t m_window;

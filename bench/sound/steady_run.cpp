@@ -80,7 +80,8 @@ SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, 
     return run;
 }
 
-SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder) {
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder,
+                    const std::vector<Hold>& holds) {
     const std::size_t begin = run.from - std::min(run.from, kFilterEdge);
     std::vector<std::int16_t> recording = recorder.Samples(begin);
     recording.resize(std::min(recording.size(), run.to + kFilterEdge - begin));
@@ -88,8 +89,15 @@ SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder) {
     const std::vector<std::int16_t> high = HighBand(recording, low);
 
     SteadyOutcome outcome;
+    outcome.holds = holds.size();
     const SteadyListener listener{TwoTones{kSteadyLevel, kSteadyRate}};
-    outcome.tones = listener.Hear(low, run.from - begin, run.to - begin);
+    const SteadyHearing heard = listener.Hear(low, run.from - begin, run.to - begin);
+    for (const SteadyLoss& loss : heard.losses) {
+        const std::size_t at = begin + loss.at;
+        const std::size_t lost = static_cast<std::size_t>(loss.lostMs) * kSteadyRate / 1000;
+        const bool held = HeldAround(holds, recorder.ArrivalOf(at), recorder.ArrivalOf(at + lost));
+        (held ? outcome.held : outcome.tones).Add(loss);
+    }
 
     // Each click is the first to start after its call and after the click before.
     const ClickFinder finder{HighClick(kSteadyRate), kSteadyRate};

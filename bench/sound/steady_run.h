@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bench/sound/host_holds.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/steady_listener.h"
@@ -23,7 +24,10 @@ SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, 
 
 struct SteadyOutcome {
     SteadyHearing tones;
+    SteadyHearing held;  // what was lost where the host held a core, not counted in the tones
+    std::size_t holds = 0;
     int clicksHeard = 0;
 };
 
-SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder);
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder,
+                    const std::vector<Hold>& holds);

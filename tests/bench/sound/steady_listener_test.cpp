@@ -116,5 +116,10 @@ TEST(SteadyListener, CountsWhatTheTonesLack) {
         const SteadyHearing heard = Hear(places);
         EXPECT_NEAR(heard.lostMs, lostMs, places.empty() ? 0 : 1) << what;
         EXPECT_EQ(heard.places, std::ssize(places)) << what;
+        ASSERT_EQ(heard.losses.size(), places.size()) << what;
+        // Each where it happened, to within about a window of the fit.
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(heard.losses[i].at) / kSamplesPerMs, places[i].atMs, 10)
+                << what;
     }
 }

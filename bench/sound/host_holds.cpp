@@ -1,0 +1,73 @@
+#include "bench/sound/host_holds.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The watcher looks every 10 ms, and the machine counts a core's stolen time at the core's next
+// tick: a hold ended up to this long before the watcher saw it.
+constexpr std::chrono::milliseconds kSeenWithin{20};
+
+// The sound already on its way to the output when a hold begins plays on, and the recording lags
+// the output: what a hold made the output lack arrives at the recorder up to so long after it.
+constexpr std::chrono::milliseconds kOnItsWay{500};
+
+// The host's time is placed on this program's clock by asking for it once, which takes a few
+// milliseconds.
+constexpr std::chrono::milliseconds kHostTimeError{50};
+
+bool ParseDouble(std::string_view text, double& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool ParseInt(std::string_view text, int& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string_view::npos)
+            break;
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find(' '), line.size());
+        words.push_back(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    return words;
+}
+
+}  // namespace
+
+std::vector<Hold> ParseHolds(std::string_view lines, Clock::time_point epoch) {
+    std::vector<Hold> holds;
+    while (!lines.empty()) {
+        const std::size_t end = lines.find('\n');
+        if (end == std::string_view::npos)
+            break;  // still being written
+        const std::vector<std::string_view> words = Words(lines.substr(0, end));
+        lines.remove_prefix(end + 1);
+        double seconds = 0;
+        int hundredths = 0;
+        if (words.size() != 3 || !ParseDouble(words[0], seconds) ||
+            !ParseInt(words[2], hundredths) || hundredths <= 0)
+            continue;
+        const auto seen = epoch + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>{seconds});
+        holds.push_back({seen - std::chrono::milliseconds{10 * hundredths} - kSeenWithin, seen});
+    }
+    return holds;
+}
+
+bool HeldAround(const std::vector<Hold>& holds, Clock::time_point from, Clock::time_point to) {
+    from -= kOnItsWay;
+    to += kHostTimeError;
+    return std::ranges::any_of(holds,
+                               [&](const Hold& hold) { return hold.from < to && hold.to > from; });
+}

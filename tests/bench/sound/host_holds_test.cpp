@@ -1,0 +1,52 @@
+#include "bench/sound/host_holds.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+const Clock::time_point kEpoch = Clock::time_point{} + std::chrono::hours{1};
+
+Clock::time_point At(int ms) {
+    return kEpoch + milliseconds{ms};
+}
+
+}  // namespace
+
+TEST(HostHolds, ReadsTheWatchersLinesAsTheTimesThatTheHostHeldACore) {
+    // Seen at 10.5 s of the host's time: the core was held for 0.1 s, a little before.
+    const std::vector<Hold> holds = ParseHolds(
+        "10.500000 cpu3 10\n"
+        "garbled\n"
+        "11.0 cpu1 x\n"
+        "12.000000 cpu0 0\n"
+        "13.250000 cpu7 4\n"
+        "14.0 cpu2 1",  // still being written
+        kEpoch);
+    ASSERT_EQ(holds.size(), 2U);
+    EXPECT_EQ(holds[0].to, At(10'500));
+    EXPECT_EQ(holds[0].from, At(10'500 - 100 - 20));
+    EXPECT_EQ(holds[1].to, At(13'250));
+    EXPECT_EQ(holds[1].from, At(13'250 - 40 - 20));
+}
+
+TEST(HostHolds, TellsWhetherAHoldMayHaveMadeWhatTheOutputLacks) {
+    const std::vector<Hold> holds{{At(1'000), At(1'100)}};
+    const struct {
+        const char* what;
+        int fromMs;
+        int toMs;
+        bool held;
+    } cases[] = {
+        {"during the hold", 1'020, 1'040, true},
+        {"on its way when the hold ended", 1'500, 1'580, true},
+        {"long after it", 1'700, 1'800, false},
+        {"ending before it", 800, 900, false},
+        {"ending as the host's clock may place it", 930, 960, true},
+    };
+    for (const auto& [what, fromMs, toMs, held] : cases)
+        EXPECT_EQ(HeldAround(holds, At(fromMs), At(toMs)), held) << what;
+    EXPECT_FALSE(HeldAround({}, At(1'020), At(1'040)));
+}
