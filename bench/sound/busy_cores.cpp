@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -42,6 +41,10 @@ std::string TempFile(const std::string& name) {
     return (fs::temp_directory_path() / (name + std::to_string(GetCurrentProcessId()))).string();
 }
 
+// A watcher writes a line of some 30 bytes for each hold, a few times a minute: far less than this,
+// which is all that is read of what it wrote.
+constexpr std::size_t kMostHoldBytes = 1 << 20;
+
 // The moment of the host's time 0, as near as asking for its time allows.
 Clock::time_point HostEpoch() {
     const Clock::time_point before = Clock::now();
@@ -78,9 +81,11 @@ bool BusyCores::Running() const {
 }
 
 std::vector<Hold> BusyCores::Holds() const {
-    std::ostringstream lines;
-    lines << std::ifstream{m_holdsFile, std::ios::binary}.rdbuf();
-    return ParseHolds(lines.str(), m_hostEpoch);
+    std::string lines(kMostHoldBytes, '\0');
+    std::ifstream file{m_holdsFile, std::ios::binary};
+    file.read(lines.data(), static_cast<std::streamsize>(lines.size()));
+    lines.resize(static_cast<std::size_t>(file.gcount()));
+    return ParseHolds(lines, m_hostEpoch);
 }
 
 BusyCores::~BusyCores() {

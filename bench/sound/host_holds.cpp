@@ -19,14 +19,11 @@ constexpr std::chrono::milliseconds kOnItsWay{500};
 // milliseconds.
 constexpr std::chrono::milliseconds kHostTimeError{50};
 
-bool ParseDouble(std::string_view text, double& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
-}
-
-bool ParseInt(std::string_view text, int& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size();
+// The whole word is the number.
+template <typename Number>
+bool Parse(std::string_view word, Number& value) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc{} && end == word.data() + word.size();
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -55,8 +52,8 @@ std::vector<Hold> ParseHolds(std::string_view lines, Clock::time_point epoch) {
         lines.remove_prefix(end + 1);
         double seconds = 0;
         int hundredths = 0;
-        if (words.size() != 3 || !ParseDouble(words[0], seconds) ||
-            !ParseInt(words[2], hundredths) || hundredths <= 0)
+        if (words.size() != 3 || !Parse(words[0], seconds) || !Parse(words[2], hundredths) ||
+            hundredths <= 0)
             continue;
         const auto seen = epoch + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>{seconds});

@@ -292,18 +292,19 @@ void MeasureOverSteady(Report& report, MixerPlayer& mixer, const SteadyOutcome& 
     const SteadyOutcome steady = Judge(run, recorder, holds);
     report.Require(steady.clicksHeard == kClicksOverSteady,
                    "every click over the steady sound is heard");
-    report.Row(
-        "sound.overlap.gaps", steady.tones.lostMs, 0,
-        "ms lost in " + std::to_string(steady.tones.places) + " places of a looping sound under " +
-            std::to_string(kClicksOverSteady) + " clicks with " + std::to_string(cores) +
-            " cores busy, " + std::to_string(steady.clicksHeard) + " clicks heard, " +
-            std::to_string(after.underruns - before.underruns) + " underruns counted, then " +
-            std::to_string(after.blocks) + " blocks queued; PlaySound lost " +
-            std::to_string(theirs.tones.lostMs) + " ms in " + std::to_string(theirs.tones.places) +
-            " places of the sound looping alone; under the clicks " +
-            HeldText(steady.holds, std::to_string(steady.held.lostMs) + " ms were lost") +
-            ", and as PlaySound's sound looped alone " +
-            HeldText(theirs.holds, "it lost " + std::to_string(theirs.held.lostMs) + " ms"));
+    report.Row("sound.overlap.gaps", steady.tones.lostMs, 0,
+               "ms lost in " + std::to_string(steady.tones.losses.size()) +
+                   " places of a looping sound under " + std::to_string(kClicksOverSteady) +
+                   " clicks with " + std::to_string(cores) + " cores busy, " +
+                   std::to_string(steady.clicksHeard) + " clicks heard, " +
+                   std::to_string(after.underruns - before.underruns) +
+                   " underruns counted, then " + std::to_string(after.blocks) +
+                   " blocks queued; PlaySound lost " + std::to_string(theirs.tones.lostMs) +
+                   " ms in " + std::to_string(theirs.tones.losses.size()) +
+                   " places of the sound looping alone; under the clicks " +
+                   HeldText(steady.holds, std::to_string(steady.held.lostMs) + " ms were lost") +
+                   ", and as PlaySound's sound looped alone " +
+                   HeldText(theirs.holds, "it lost " + std::to_string(theirs.held.lostMs) + " ms"));
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry

@@ -30,12 +30,10 @@ struct SteadyLoss {
 
 struct SteadyHearing {
     int lostMs = 0;
-    int places = 0;  // where the tones went wrong
-    std::vector<SteadyLoss> losses;
+    std::vector<SteadyLoss> losses;  // one for each place where the tones went wrong
 
     void Add(SteadyLoss loss) {
         lostMs += loss.lostMs;
-        ++places;
         losses.push_back(loss);
     }
 };

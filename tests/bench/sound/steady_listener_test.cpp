@@ -115,7 +115,6 @@ TEST(SteadyListener, CountsWhatTheTonesLack) {
     for (const auto& [what, places, lostMs] : cases) {
         const SteadyHearing heard = Hear(places);
         EXPECT_NEAR(heard.lostMs, lostMs, places.empty() ? 0 : 1) << what;
-        EXPECT_EQ(heard.places, std::ssize(places)) << what;
         ASSERT_EQ(heard.losses.size(), places.size()) << what;
         // Each where it happened, to within about a window of the fit.
         for (std::size_t i = 0; i < places.size(); ++i)
