@@ -1,6 +1,7 @@
 #include "platform/audio/audio.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/audio/lane_choice.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/output_statistics.h"
 #include "platform/audio/queue_depth.h"
@@ -24,12 +26,14 @@ struct AudioDriver {
     Mixer mixer;
     QueueDepth depth{MachineClock()};  // Kept while the device is released.
 
-    // One for each lane of the mixer. The first opens with the driver; each other when a sound
-    // starts while all the others play. None while the device is released. Only the library's
-    // callers, on the one thread that the library serves, change the list; the outputs' threads
-    // never touch it.
+    // One for each lane of the mixer, each with a thread of its own. The first lane's device opens
+    // with the driver; each other's when a sound comes to it. None while the device is released.
+    // Only the library's callers, on the one thread that the library serves, change the list; the
+    // outputs' threads never touch it.
     std::vector<std::unique_ptr<WaveOutput>> outputs;
-    bool laneRefused = false;  // The system would not open one more device.
+
+    // With the mixing mutex held.
+    std::uint64_t sharedStops = 0;
 };
 
 namespace {
@@ -46,7 +50,7 @@ struct Preferences {
     bool urgentMixing = false;
 };
 
-constinit bool libraryRunning = false;
+constinit std::atomic<bool> libraryRunning = false;
 constinit bool devicesOpened = false;  // Since the library started.
 constinit Preferences preferences;
 
@@ -60,88 +64,84 @@ auto Locked(Arguments&&... functionAndArguments) {
     return std::invoke(std::forward<Arguments>(functionAndArguments)...);
 }
 
-// For the samples' lanes, with the mixing mutex held.
-std::vector<std::size_t> Backlogs(const AudioDriver& driver) {
-    std::vector<std::size_t> backlogs;
-    for (const auto& output : driver.outputs)
-        backlogs.push_back(output->Backlog());
-    return backlogs;
-}
-
+// With the mixing mutex held.
 AudioDriver* DriverOf(const AudioSample* sample) {
-    const std::scoped_lock lock{mixingMutex};
     const auto holder = std::ranges::find_if(
         drivers, [sample](const auto& driver) { return driver->mixer.Holds(sample); });
     return holder == drivers.end() ? nullptr : holder->get();
 }
 
-bool OpenLane(AudioDriver& driver) {
-    auto output = std::make_unique<WaveOutput>(driver.settings, driver.mixer, driver.outputs.size(),
-                                               driver.depth, mixingMutex);
-    if (!driver.outputs.empty())
-        output->FallBackOn(*driver.outputs.front());
-    if (!output->Start())
-        return false;
-    driver.outputs.push_back(std::move(output));
+// The first lane opens its device before this returns; the others open theirs on their threads.
+bool OpenLanes(AudioDriver& driver) {
+    for (Mixer::Lane lane = 0; lane < Mixer::kLaneCount; ++lane) {
+        auto output = std::make_unique<WaveOutput>(driver.settings, driver.mixer, lane,
+                                                   driver.depth, mixingMutex);
+        if (lane > 0)
+            output->FallBackOn(*driver.outputs.front());
+        if (!output->Start())
+            return lane > 0;
+        driver.outputs.push_back(std::move(output));
+    }
     return true;
 }
 
-// The lanes that a sound which starts now may take, with the mixing mutex held. Under Wine, a
-// device that set off within a few milliseconds of another's start from rest was at times heard
-// only seconds later on a busy machine. So while a lane is starting, a sound joins the playing lane
-// with the fewest blocks queued, and is heard after those: a lane that has just started holds its
-// whole first queue. Where every lane plays, the next lane to open comes last, with nothing queued.
-// A lane whose device would not open again takes no sound for a while, nor does a further lane
-// open meanwhile; once the system has refused one more device, none opens.
-std::vector<std::size_t> LanesToPlace(const AudioDriver& driver, const AudioSample* sample) {
-    std::vector<std::size_t> backlogs = Backlogs(driver);
-    bool refused = driver.laneRefused;
-    for (Mixer::Lane lane = 0; lane < backlogs.size(); ++lane) {
-        if (driver.outputs[lane]->Refused()) {
-            backlogs[lane] = std::numeric_limits<std::size_t>::max();
-            refused = true;
-        }
+// Puts a sample that has just started on the lane that the rules choose, with the mixing mutex
+// held, before any device could mix it on the lane where it played before. A paused lane takes it
+// only where no other lane does, and plays on.
+void Place(AudioDriver& driver, const AudioSample* sample) {
+    std::vector<LaneView> views;
+    for (Mixer::Lane lane = 0; lane < driver.outputs.size(); ++lane) {
+        views.push_back(driver.outputs[lane]->View());
+        views.back().playsOther = driver.mixer.PlaysOther(lane, sample);
     }
-    const auto idle = [&](Mixer::Lane lane) {
-        return backlogs[lane] == 0 && !driver.mixer.PlaysOther(lane, sample);
-    };
-    bool starting = false;
-    bool anyIdle = false;
-    for (Mixer::Lane lane = 0; lane < backlogs.size(); ++lane) {
-        starting =
-            starting || driver.outputs[lane]->JustStarted() || (backlogs[lane] == 0 && !idle(lane));
-        anyIdle = anyIdle || idle(lane);
-    }
-    for (Mixer::Lane lane = 0; starting && lane < backlogs.size(); ++lane) {
-        if (idle(lane))
-            backlogs[lane] = std::numeric_limits<std::size_t>::max();
-    }
-    if (!starting && !anyIdle && !refused && !backlogs.empty() &&
-        backlogs.size() < Mixer::kLaneCount)
-        backlogs.push_back(0);
-    return backlogs;
+    const Mixer::Lane lane = ChooseLane(views, GetTickCount64());
+    if (lane < driver.outputs.size())
+        driver.outputs[lane]->Resume();
+    driver.mixer.Place(sample, lane);
 }
 
-// Calls what may start the sample, and puts a sample that it starts on a lane at once, before any
-// device could mix it on the lane where it played before. A sound that starts while every lane
-// plays gets a lane of its own where the system opens one more device; where it would not, the
-// driver makes do with those it has, and the sound is heard after the fewest queued blocks.
+// A sound that ends, or stops, on a lane of its own falls silent at once: its device drops what it
+// holds, or pauses. On a lane that it shares, the others play on whole, and it is heard for as long
+// as the lane has queued.
+enum class Stopping { Ends, Pauses };
+
+// With the mixing mutex held, just before the sample ends or stops.
+void Silence(AudioDriver& driver, const AudioSample* sample, Stopping stopping) {
+    const Mixer::Lane lane = driver.mixer.LaneOf(sample);
+    if (sample->GetStatus() == SampleStatus::Done || lane >= driver.outputs.size())
+        return;
+    if (!driver.mixer.Alone(lane, sample)) {
+        driver.sharedStops += sample->GetStatus() == SampleStatus::Playing;
+        return;
+    }
+    if (stopping == Stopping::Ends)
+        driver.outputs[lane]->Silence();
+    else
+        driver.outputs[lane]->Pause();
+}
+
+// Calls what ends the sample where it plays or is stopped, and silences it on its lane.
+template <typename Operation>
+auto Ending(AudioSample* sample, Operation operation) {
+    const std::scoped_lock lock{mixingMutex};
+    if (AudioDriver* const driver = DriverOf(sample))
+        Silence(*driver, sample, Stopping::Ends);
+    return operation();
+}
+
+// Calls what may start the sample, and puts a sample that it starts on a lane. What the sample
+// played before falls silent first, so that it is never heard beside what it plays now.
 template <typename Start>
 void StartOnALane(AudioSample* sample, Start start) {
-    AudioDriver* const driver = DriverOf(sample);
-    bool onANewLane = false;
     Locked([&] {
+        AudioDriver* const driver = DriverOf(sample);
+        const bool sounding = sample->GetStatus() != SampleStatus::Done;
         if (!start() || !driver)
             return;
-        const std::vector<std::size_t> lanes = LanesToPlace(*driver, sample);
-        onANewLane = driver->mixer.Place(sample, lanes) >= driver->outputs.size() &&
-                     lanes.size() > driver->outputs.size();
+        if (sounding)
+            Silence(*driver, sample, Stopping::Ends);
+        Place(*driver, sample);
     });
-    if (onANewLane) {
-        driver->laneRefused = !OpenLane(*driver);
-        if (driver->laneRefused)
-            Locked([&] { driver->mixer.Place(sample, LanesToPlace(*driver, sample)); });
-    }
     AIL_serve();
 }
 
@@ -235,8 +235,10 @@ void AIL_digital_handle_release(AudioDriver* driver) {
 bool AIL_digital_handle_reacquire(AudioDriver* driver) {
     if (!driver->outputs.empty())
         return true;
-    driver->laneRefused = false;
-    return OpenLane(*driver);
+    if (OpenLanes(*driver))
+        return true;
+    driver->outputs.clear();
+    return false;
 }
 
 AudioSample* AIL_allocate_sample_handle(AudioDriver* driver) {
@@ -244,16 +246,18 @@ AudioSample* AIL_allocate_sample_handle(AudioDriver* driver) {
 }
 
 void AIL_release_sample_handle(AudioSample* sample) {
-    for (const auto& driver : drivers)
-        Locked(&Mixer::Release, driver->mixer, sample);
+    Ending(sample, [sample] {
+        for (const auto& driver : drivers)
+            driver->mixer.Release(sample);
+    });
 }
 
 void AIL_init_sample(AudioSample* sample) {
-    Locked(&AudioSample::Init, sample);
+    Ending(sample, [sample] { sample->Init(); });
 }
 
 bool AIL_set_sample_file(AudioSample* sample, ByteView image) {
-    return Locked(&AudioSample::SetFile, sample, image);
+    return Ending(sample, [=] { return sample->SetFile(image); });
 }
 
 void AIL_set_sample_type(AudioSample* sample, int bits, int channels) {
@@ -285,22 +289,33 @@ SampleStatus AIL_sample_status(const AudioSample* sample) {
 }
 
 void AIL_start_sample(AudioSample* sample) {
-    StartOnALane(sample, [sample] {
-        return sample->Start() && sample->GetStatus() == SampleStatus::Playing;
-    });
+    StartOnALane(sample, [sample] { return sample->Start(); });
 }
 
 void AIL_stop_sample(AudioSample* sample) {
-    Locked(&AudioSample::Stop, sample);
+    Locked([sample] {
+        AudioDriver* const driver = DriverOf(sample);
+        if (driver && sample->GetStatus() == SampleStatus::Playing)
+            Silence(*driver, sample, Stopping::Pauses);
+        sample->Stop();
+    });
 }
 
 void AIL_resume_sample(AudioSample* sample) {
-    Locked(&AudioSample::Resume, sample);
+    Locked([sample] {
+        AudioDriver* const driver = DriverOf(sample);
+        if (driver && sample->GetStatus() == SampleStatus::Stopped) {
+            const Mixer::Lane lane = driver->mixer.LaneOf(sample);
+            if (lane < driver->outputs.size())
+                driver->outputs[lane]->Resume();
+        }
+        sample->Resume();
+    });
     AIL_serve();
 }
 
 void AIL_end_sample(AudioSample* sample) {
-    Locked(&AudioSample::End, sample);
+    Ending(sample, [sample] { sample->End(); });
 }
 
 std::optional<int> AIL_sample_buffer_ready(const AudioSample* sample) {
@@ -317,7 +332,10 @@ void AIL_load_sample_buffer(AudioSample* sample, int buffer, ByteView bytes) {
 }
 
 OutputStatistics GetOutputStatistics(const AudioDriver* driver) {
-    return {.underruns = driver->depth.Underruns(), .blocks = driver->depth.Running()};
+    const std::scoped_lock lock{mixingMutex};
+    return {.underruns = driver->depth.Underruns(),
+            .blocks = driver->depth.Running(),
+            .sharedStops = driver->sharedStops};
 }
 
 std::size_t AIL_minimum_sample_buffer_size(const PcmFormat& format) {

@@ -16,7 +16,7 @@ struct AudioDriver;
 enum class AudioPreference {
     SamplesPerDriver = 0,
     MaxBlockBytes = 13,  // The most that is handed to the device in one piece.
-    UrgentMixing = 15,   // 1: the mixing threads run ahead of all others.
+    UrgentMixing = 15,   // 1: the devices' threads run ahead of all others.
 };
 
 // Drivers open only between these two. Starting up gives the preferences their defaults. Shutting
@@ -46,8 +46,10 @@ bool AIL_digital_handle_reacquire(AudioDriver* driver);
 AudioSample* AIL_allocate_sample_handle(AudioDriver* driver);
 void AIL_release_sample_handle(AudioSample* sample);
 
-// The operations of AudioSample, made safe against the mixing thread. Once a sample is done, the
-// bytes that it was given may be freed.
+// The operations of AudioSample, made safe against the devices' threads. Once a sample is done,
+// the bytes that it was given may be freed. A sample that is ended, stopped or replaced on a device
+// of its own falls silent at once; on a device that it shares with another sound that plays, it is
+// heard for as long as that device has queued, and the other plays on whole.
 void AIL_init_sample(AudioSample* sample);
 bool AIL_set_sample_file(AudioSample* sample, ByteView image);
 void AIL_set_sample_type(AudioSample* sample, int bits, int channels);

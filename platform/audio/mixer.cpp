@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+namespace {
+
+template <typename Samples>
+auto FindPlaced(Samples& samples, const AudioSample* sample) {
+    return std::ranges::find_if(samples,
+                                [sample](const auto& placed) { return &placed.sample == sample; });
+}
+
+}  // namespace
+
 AudioSample* Mixer::Allocate() {
     return m_samples.size() < m_capacity ? &m_samples.emplace_back(m_output).sample : nullptr;
 }
@@ -11,27 +21,17 @@ void Mixer::Release(const AudioSample* sample) {
 }
 
 bool Mixer::Holds(const AudioSample* sample) const {
-    return std::ranges::any_of(m_samples,
-                               [sample](const Placed& own) { return &own.sample == sample; });
+    return FindPlaced(m_samples, sample) != m_samples.end();
 }
 
-Mixer::Lane Mixer::Place(const AudioSample* sample, std::span<const std::size_t> queued) {
-    const auto own = std::ranges::find_if(
-        m_samples, [sample](const Placed& placed) { return &placed.sample == sample; });
-    if (own == m_samples.end())
-        return 0;
-    const std::size_t lanes = std::min(queued.size(), kLaneCount);
-    Lane chosen = 0;
-    for (Lane lane = 0; lane < lanes; ++lane) {
-        if (queued[lane] == 0 && !PlaysOther(lane, sample)) {
-            chosen = lane;
-            break;
-        }
-        if (queued[lane] < queued[chosen])
-            chosen = lane;
-    }
-    own->lane = chosen;
-    return chosen;
+void Mixer::Place(const AudioSample* sample, Lane lane) {
+    if (const auto own = FindPlaced(m_samples, sample); own != m_samples.end())
+        own->lane = std::min(lane, kLaneCount - 1);
+}
+
+Mixer::Lane Mixer::LaneOf(const AudioSample* sample) const {
+    const auto own = FindPlaced(m_samples, sample);
+    return own == m_samples.end() ? 0 : own->lane;
 }
 
 bool Mixer::AnyPlaying(Lane lane) const {
@@ -45,12 +45,19 @@ bool Mixer::PlaysOther(Lane lane, const AudioSample* sample) const {
     });
 }
 
+bool Mixer::Alone(Lane lane, const AudioSample* sample) const {
+    return std::ranges::none_of(m_samples, [=](const Placed& placed) {
+        return placed.lane == lane && &placed.sample != sample &&
+               placed.sample.GetStatus() != SampleStatus::Done;
+    });
+}
+
 void Mixer::Abandon(Lane lane) {
     for (Placed& placed : m_samples) {
         if (placed.lane == lane)
             placed.sample.End();
     }
-    m_unheard[lane].clear();
+    Forget(lane);
 }
 
 void Mixer::Mix(Lane lane, std::span<std::uint8_t> block) {

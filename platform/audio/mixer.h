@@ -3,7 +3,8 @@
 // Each sample plays on one of a few lanes, and a device of its own plays each lane. A device that
 // plays keeps many blocks queued, lest it run dry on a busy machine, and a sound that joined it
 // would be heard only after all of those. So a sound that starts goes, where it may, to a lane
-// whose device has nothing queued, and the sounds that play already go on untouched on theirs.
+// whose device has nothing queued, and the sounds that play already go on untouched on theirs. And
+// a sound that is alone on its lane can be stopped at once, by its device alone.
 #pragma once
 
 #include <array>
@@ -32,19 +33,26 @@ public:
 
     bool Holds(const AudioSample* sample) const;
 
-    // Puts a sample that has just started on the first lane that would play it at once: one whose
-    // device has no block queued and that plays no other sample. Failing that, on the lane with
-    // the fewest blocks queued, after which it is heard. A lane is given for each device, with the
-    // blocks that it has queued.
-    Lane Place(const AudioSample* sample, std::span<const std::size_t> queued);
+    // Puts a sample on a lane, where it plays from its next block on. The library chooses the lane.
+    void Place(const AudioSample* sample, Lane lane);
+
+    // Where the sample plays. The first lane for a sample of another mixer.
+    Lane LaneOf(const AudioSample* sample) const;
 
     bool AnyPlaying(Lane lane) const;
 
     // Whether a sample other than this one plays on the lane.
     bool PlaysOther(Lane lane, const AudioSample* sample) const;
 
+    // Whether no sample but this one plays on the lane, or is stopped there to go on later. Then
+    // the lane's blocks hold nothing of any other sound.
+    bool Alone(Lane lane, const AudioSample* sample) const;
+
     // Ends every sample of the lane, and forgets its blocks that have not been heard.
     void Abandon(Lane lane);
+
+    // Forgets the lane's blocks that have not been heard: its device dropped them.
+    void Forget(Lane lane) { m_unheard[lane].clear(); }
 
     // Fills a block of whole frames with what comes next on the lane. Sums too loud for the output
     // are clipped.

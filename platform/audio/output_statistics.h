@@ -12,6 +12,10 @@ struct OutputStatistics {
 
     // The blocks that it keeps queued while sound plays now.
     std::size_t blocks = 0;
+
+    // The times that a sound was ended or stopped on a device that it shared with another, and so
+    // was heard for as long as that device had queued.
+    std::uint64_t sharedStops = 0;
 };
 
 OutputStatistics GetOutputStatistics(const AudioDriver* driver);

@@ -40,6 +40,11 @@ WaveDevice::~WaveDevice() {
         waveOutUnprepareHeader(m_handle.get(), &block.header, sizeof block.header);
 }
 
+void WaveDevice::Reset() {
+    waveOutReset(m_handle.get());
+    waveOutRestart(m_handle.get());
+}
+
 bool WaveDevice::QueueNextBlock() {
     if (waveOutWrite(m_handle.get(), &FreeBlock().header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR)
         return false;

@@ -41,6 +41,9 @@ public:
     void Pause() { waveOutPause(m_handle.get()); }
     void Resume() { waveOutRestart(m_handle.get()); }
 
+    // Stops at once, and marks every queued block as played; a paused device plays on.
+    void Reset();
+
 private:
     struct Block {
         WAVEHDR header{};

@@ -1,13 +1,19 @@
 // The thread that keeps a wave-out device supplied from a lane of a mixer. It sleeps while nothing
 // plays.
+//
+// The mutex that guards the mixer guards the device and its queue too, so the library's caller can
+// stop the device at once for a sound that was alone on the lane, and no block that the thread has
+// mixed of that sound is queued after it.
 #pragma once
 
 #include <atomic>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
+#include "platform/audio/lane_choice.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/queue_depth.h"
 #include "platform/audio/wave_device.h"
@@ -16,11 +22,6 @@
 
 class WaveOutput : Pinned {
 public:
-    static constexpr ULONGLONG kSettleMs = 50;
-
-    // A lane whose device would not open again takes no sound for this long, and then tries again.
-    static constexpr ULONGLONG kRefusedMs = 2000;
-
     struct Settings {
         UINT device;
         std::size_t maxBlockBytes;
@@ -36,53 +37,58 @@ public:
     // Lets the device play what it has been given, then closes it. The mutex must not be held.
     ~WaveOutput();
 
-    // Asks for no more blocks but those that end the sound, so that outputs that close together
-    // drain side by side, and the destructor waits only for what is left.
-    void BeginClosing() {
-        m_closing = true;
-        Wake();
-    }
-
-    // Starts the thread, and returns once it has opened the device or failed to.
+    // Starts the thread. The first lane's device opens before this returns, which is false where
+    // it does not; another lane's opens on the thread, for the first sound that comes to it.
     bool Start();
+
+    // Asks for no more blocks but those that end the sound, so that outputs that close together
+    // drain side by side, and the destructor waits only for what is left. A paused device plays on,
+    // so that a stopped sound loses nothing of what was queued of it. The mutex must not be held.
+    void BeginClosing();
 
     // Makes the thread look for samples that have begun to play.
     void Wake() { SetEvent(m_woken.get()); }
 
-    // Should this lane's device not open again for a sound that comes to it, its sounds go to the
-    // first lane, whose output this is, and are heard after what that one has queued. The first
-    // may go before this one.
+    // Should this lane's device not open for a sound that comes to it, its sounds go to the first
+    // lane, whose output this is, and are heard after what that one has queued. The first may go
+    // before this one.
     void FallBackOn(const WaveOutput& first);
 
-    // Its device would not open again a moment ago, and its sounds went to the first lane.
-    bool Refused() const {
-        const ULONGLONG since = m_refusedMs;
-        return since != 0 && GetTickCount64() - since < kRefusedMs;
-    }
+    // The rest is called with the mutex held.
 
-    // The blocks that the device holds, which a sound that joins the lane now would follow. A lane
-    // whose device is closed holds none, and tries to open it for the next sound. Read on any
-    // thread, it may be a moment old.
-    std::size_t Backlog() const { return m_backlog; }
+    // What the lane is doing, but for the sounds on it.
+    LaneView View() const;
 
-    // The device set off with nothing queued only a moment ago, and plays still.
-    bool JustStarted() const { return m_backlog > 0 && GetTickCount64() - m_startedMs < kSettleMs; }
+    // Drops what the device holds, at once: the lane's sounds have all ended.
+    void Silence();
+
+    // Pauses the device where it holds blocks: the lane's only sound has stopped. The thread
+    // queues nothing more until Resume, so the sound goes on from what was last heard of it.
+    void Pause();
+    void Resume();
 
 private:
-    bool OpenDevice();
+    // Where the thread waits next.
+    enum class Await { Sound, Block, End };
+
+    using Lock = std::unique_lock<std::mutex>;
+
     std::size_t Queued() const { return m_device ? m_device->Queued() : 0; }
-    void ShowBacklog() { m_backlog = Queued(); }
 
     void Run(std::promise<bool> opening);
-    void CollectPlayed();
+    Await Serve(bool stalled);
+    bool OpenDevice(Lock& lock);
+    void CloseDevice(Lock& lock);
+    void Collect();
+    bool Rests() const;
+    void Rest(Lock& lock);
     bool Supply();
     bool FillQueue(std::size_t blocks);
     bool QueueBlock();
-    bool NeedsBlock();
+    bool NeedsBlock() const;
     void MixInto(std::span<std::uint8_t> block);
-    void Rest();
     bool HandOver();
-    void GiveUpDevice();
+    void GiveUpDevice(Lock& lock);
 
     Settings m_settings;
     Mixer& m_mixer;
@@ -90,20 +96,22 @@ private:
     QueueDepth& m_depth;
     std::mutex& m_mutex;
 
-    // The thread waits for the first while nothing is queued, and else for the second. So being
-    // woken never hides that the device has stalled.
+    // The thread waits for the first while nothing is queued or the device is paused, and else for
+    // the second. So being woken never hides that the device has stalled.
     UniqueHandle m_woken{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle m_played{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
 
     UniqueHandle m_firstWoken;  // the first lane's, where this lane hands its sounds over
 
     std::atomic<bool> m_closing = false;
-    std::atomic<ULONGLONG> m_refusedMs = 0;  // by the machine's clock; none yet
-    std::atomic<std::size_t> m_backlog = 0;
-    std::atomic<ULONGLONG> m_startedMs = 0;  // by the machine's clock
     std::thread m_thread;
 
-    // Only the thread touches these while it runs.
+    // Guarded by the mutex.
     std::unique_ptr<WaveDevice> m_device;
-    int m_tailLeft = 0;  // The blocks of silence that are still to follow the last sound.
+    bool m_used = false;  // The device has been given blocks since it opened.
+    bool m_paused = false;
+    std::size_t m_dropped = 0;  // Queued blocks that were dropped and are yet to be taken back.
+    int m_tailLeft = 0;         // The blocks of silence that are still to follow the last sound.
+    std::optional<ULONGLONG> m_setOffMs;   // by the machine's clock
+    std::optional<ULONGLONG> m_refusedMs;  // by the machine's clock
 };

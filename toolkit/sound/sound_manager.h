@@ -66,8 +66,9 @@ public:
     using DeviceQuestion = std::function<bool()>;
 
     // What the probe asks. The manager takes it on its own thread before the probe begins, and may
-    // then ask it on another one, which it waits for only as it ends, after the members of a
-    // subclass are gone. So the question keeps what it needs, and borrows nothing of the manager.
+    // then ask it on another one, which may still be asking as the manager ends, after the members
+    // of a subclass are gone. So the question keeps what it needs, and borrows nothing of the
+    // manager.
     virtual DeviceQuestion ProbeQuestion() const;
 
     // The first question to the system's sound service loads its drivers, which slows a window

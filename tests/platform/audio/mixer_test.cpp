@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <list>
-#include <optional>
 #include <random>
 #include <utility>
 
@@ -205,41 +204,32 @@ TEST(Mixer, StreamsThroughTwoBuffersAndWaitsForALateOne) {
     EXPECT_EQ(sample.GetStatus(), SampleStatus::Done);
 }
 
-// Lanes 0 and 1 have devices, with blocks queued; a sample of lane 0 or 1 may play, or none. The
-// sample that starts is the third, and may have played on lane 0 before.
-TEST(Mixer, ASoundThatStartsTakesALaneThatPlaysItAtOnce) {
+// A sound that ends or stops may silence its lane's device only where nothing else on the lane is
+// still to be heard.
+TEST(Mixer, ASampleIsAloneOnItsLaneUnlessAnotherPlaysOrWaitsThere) {
     const struct {
-        std::vector<std::size_t> queued;
-        std::optional<Mixer::Lane> playing;
-        bool restarted;
-        Mixer::Lane expected;
+        SampleStatus other;
+        Mixer::Lane otherLane;
+        bool alone;
     } cases[] = {
-        {{0}, std::nullopt, false, 0},
-        {{0, 0}, std::nullopt, false, 0},
-        {{12, 0}, 0, false, 1},
-        {{12, 0}, std::nullopt, false, 1},  // the tail of a sound that has ended
-        {{0, 0}, 0, false, 1},              // a sound that its device has yet to queue
-        {{12, 0}, std::nullopt, true, 1},
-        {{0, 0}, std::nullopt, true, 0},
-        {{12, 9}, 1, false, 1},  // heard after the fewest blocks
-        {{12, 0, 0, 0}, 0, false, 1},
-        {{}, std::nullopt, false, 0},  // released
+        {SampleStatus::Playing, 1, false},
+        {SampleStatus::Stopped, 1, false},
+        {SampleStatus::Done, 1, true},
+        {SampleStatus::Playing, 0, true},
     };
-    for (const auto& [queued, playing, restarted, expected] : cases) {
+    for (const auto& [status, otherLane, alone] : cases) {
         Desk desk;
         const Bytes levels = Bytes{}.I16(1, 2, 3);
-        if (playing) {
-            std::vector<std::size_t> onlyItsLane(*playing + 1, 1);
-            onlyItsLane[*playing] = 0;
-            const AudioSample& other = desk.Play(kMono16, levels);
-            ASSERT_EQ(desk.mixer.Place(&other, onlyItsLane), *playing);
-        }
-        desk.Play(kMono16, levels).Stop();
-        AudioSample& starting = desk.Play(kMono16, levels);
-        if (restarted)
-            desk.Mix(1);
-        starting.Start();
-        EXPECT_EQ(desk.mixer.Place(&starting, queued), expected) << testing::PrintToString(queued);
+        AudioSample& sample = desk.Play(kMono16, levels);
+        desk.mixer.Place(&sample, 1);
+        AudioSample& other = desk.Play(kMono16, levels);
+        desk.mixer.Place(&other, otherLane);
+        if (status == SampleStatus::Stopped)
+            other.Stop();
+        else if (status == SampleStatus::Done)
+            other.End();
+        EXPECT_EQ(desk.mixer.LaneOf(&sample), 1U);
+        EXPECT_EQ(desk.mixer.Alone(1, &sample), alone) << static_cast<int>(status) << otherLane;
     }
 }
 
@@ -247,7 +237,7 @@ TEST(Mixer, EachLaneMixesItsOwnSamplesAndEndsThemAsItsOwnBlocksAreHeard) {
     Desk desk;
     const AudioSample& first = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
     const AudioSample& second = desk.Play(kMono16, Bytes{}.I16(10, 20));
-    ASSERT_EQ(desk.mixer.Place(&second, std::vector<std::size_t>{5, 0}), 1U);
+    desk.mixer.Place(&second, 1);
 
     EXPECT_THAT(desk.Mix(2, 0), ElementsAre(1, 2));
     EXPECT_THAT(desk.Mix(3, 1), ElementsAre(10, 20, 0));
@@ -274,7 +264,7 @@ TEST(Mixer, MovedSamplesGoOnOnTheFirstLane) {
         SCOPED_TRACE(name);
         Desk desk;
         AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));
-        desk.mixer.Place(&sample, std::vector<std::size_t>{3, 0});
+        desk.mixer.Place(&sample, 1);
         EXPECT_THAT(desk.Mix(2, 1), ElementsAre(1, 2));
         desk.mixer.OnBlockHeard(1);
         sample.Stop();
@@ -289,7 +279,7 @@ TEST(Mixer, MovedSamplesGoOnOnTheFirstLane) {
 
     Desk desk;
     const AudioSample& other = desk.Play(kMono16, Bytes{}.I16(5, 6));
-    desk.mixer.Place(&other, std::vector<std::size_t>{3, 3, 0});
+    desk.mixer.Place(&other, 2);
     desk.mixer.Move(1, 0);
     EXPECT_TRUE(desk.mixer.AnyPlaying(2));
     EXPECT_THAT(desk.Mix(2, 2), ElementsAre(5, 6));

@@ -1,10 +1,12 @@
 // The whole way from a sample to the sound server's output.
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "platform/audio/audio.h"
+#include "platform/audio/output_statistics.h"
 #include "platform/audio/wave_format.h"
 #include "platform/audio/wave_service.h"
 #include "platform/win32/handles.h"
@@ -125,6 +127,76 @@ TEST_F(Playback, ASoundThatStartsJustAfterAnotherJoinsItsDevice) {
     const Recording heard = recorder.Take();
     EXPECT_THAT(heard.ToneMs(440), AboutMs(500));
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
+}
+
+// A sound that ends, stops or is replaced on a device of its own falls silent at once, where the
+// device would have played on through the 160 ms of its first queue. What plays on the first device
+// goes on whole, a stopped sound goes on from what was heard of it, and a sound replaced on its
+// sample is not heard beside its successor.
+TEST_F(Playback, ASoundAloneOnItsDeviceFallsSilentAtOnceAndLeavesTheOtherWhole) {
+    const Bytes beneath = ToneWav(440, 1500);
+    const Bytes stopped = ToneWav(1500, 1000);
+    const Bytes successor = ToneWav(2500, 200);
+    const auto replace = [&](AudioSample* sample) {
+        ASSERT_TRUE(AIL_set_sample_file(sample, successor));
+        AIL_start_sample(sample);
+    };
+    const struct {
+        const char* way;
+        std::function<void(AudioSample*)> stop;
+        bool resumed, replaced;
+    } ways[] = {
+        {"ended", AIL_end_sample, false, false},
+        {"stopped", AIL_stop_sample, true, false},
+        {"replaced",
+         [&](AudioSample* sample) {
+             AIL_end_sample(sample);
+             replace(sample);
+         },
+         false, true},
+        {"given another file", replace, false, true},
+    };
+    constexpr int kLagMs = 60;  // of the recording behind the sound, and of the tone's edges
+    for (const auto& [way, stop, resumed, replaced] : ways) {
+        SCOPED_TRACE(way);
+        SoundRecorder recorder;
+        const AudioSample* const first = Start(beneath);
+        ASSERT_TRUE(recorder.Hears(440, 150));
+        AudioSample* const second = Start(stopped);
+        ASSERT_TRUE(recorder.Hears(1500, 10));
+        const Recording before = recorder.SoFar();
+        stop(second);
+        ASSERT_TRUE(recorder.Hears(440, before.ToneMs(440) + 200));
+        EXPECT_LE(recorder.SoFar().ToneMs(1500), before.ToneMs(1500) + kLagMs);
+        if (resumed)
+            AIL_resume_sample(second);
+        ASSERT_TRUE(Ends(first) && Ends(second));
+
+        const Recording heard = recorder.Take();
+        EXPECT_THAT(heard.ToneMs(440), AboutMs(1500));
+        if (resumed)
+            EXPECT_THAT(heard.ToneMs(1500), AboutMs(1000));
+        else
+            EXPECT_LE(heard.ToneMs(1500), before.ToneMs(1500) + kLagMs);
+        if (replaced) {
+            EXPECT_THAT(heard.ToneMs(2500), AboutMs(200));
+            EXPECT_GE(heard.ToneStartMs(2500), *heard.ToneStartMs(1500) + heard.ToneMs(1500) - 10);
+        }
+    }
+}
+
+// Where two sounds share a device, the one that plays on is whole, and the other ends after what
+// the device has queued.
+TEST_F(Playback, ASoundThatSharesItsDeviceEndsLateAndLeavesTheOtherWhole) {
+    AudioSample* const first = Start(low);
+    const AudioSample* const second = Start(high);
+    ASSERT_EQ(OpenSoundDevices(), 1);
+    SoundRecorder recorder;
+    ASSERT_TRUE(recorder.Hears(440, 100));
+    AIL_end_sample(first);
+    ASSERT_TRUE(Ends(second));
+    EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 1U);
+    EXPECT_THAT(recorder.Take().ToneMs(1500), testing::Ge(200));
 }
 
 TEST_F(Playback, ClosingRightAfterTheEndDoesNotCutTheTail) {

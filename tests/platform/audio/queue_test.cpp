@@ -80,9 +80,10 @@ TEST(QueueDepth, ShrinksByABlockAfterEachLongSpellWithoutTrouble) {
     }
 }
 
-// The thread that supplies the device mixes only with the mixer's mutex held. So a test that holds
-// the mutex starves the device, as a busy machine would. Wherever the thread waits for the mutex,
-// the block that it queues next finds the device dry.
+// The thread that supplies the device takes back what it played and queues what comes next in one
+// step, with the mixer's mutex held. So a test that holds the mutex starves the device, as a busy
+// machine would, and wherever the thread waited for the mutex, the block that it queues next finds
+// the device dry.
 TEST(WaveOutput, CountsTheTimesThatItsDeviceRanDryAndQueuesDeeperSince) {
     const Bytes tone = ToneWav(440, 3000);
     std::mutex mutex;

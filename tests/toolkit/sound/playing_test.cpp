@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/sound_recorder.h"
 #include "tests/toolkit/sound/sound_fixture.h"
@@ -83,7 +84,9 @@ private:
     std::vector<std::string> m_notes;
 };
 
-// Its probe goes on until the subclass ends. The notes outlive the manager.
+// Its probe goes on until the subclass ends, asks the system as the manager's own does, and then
+// tells whether the library still runs: a driver opens only while it does. The manager's thread,
+// which opens the others, is to wait meanwhile. The notes outlive the manager.
 class EndingProbe : public CMoxSoundManager {
 public:
     explicit EndingProbe(Notes& notes) : CMoxSoundManager{8, 22'050, 1}, m_notes(notes) {}
@@ -96,11 +99,14 @@ public:
     DeviceQuestion ProbeQuestion() const override {
         m_notes.Add(GetCurrentThreadId() == m_thread ? "made on the manager's thread"
                                                      : "made on another thread");
-        return [let = m_let, &notes = m_notes] {
+        return [let = m_let, &notes = m_notes, ask = CMoxSoundManager::ProbeQuestion()] {
             notes.Add("asking");
             WaitForSingleObject(let->get(), 10'000);
-            notes.Add("answered");
-            return false;
+            const bool present = ask();
+            AudioDriver* const driver = AIL_waveOutOpen(WAVE_MAPPER, kEffectFormat);
+            notes.Add(driver ? "answered while the library runs" : "answered after it shut down");
+            AIL_waveOutClose(driver);
+            return present;
         };
     }
 
@@ -327,7 +333,7 @@ TEST_F(Probing, AManagerThatEndsWhileItsProbeAsksWaitsForTheAnswer) {
     notes.Add("manager gone");
     EXPECT_EQ(notes.Read(),
               (std::vector<std::string>{"made on the manager's thread", "asking", "subclass gone",
-                                        "answered", "manager gone"}));
+                                        "answered while the library runs", "manager gone"}));
 }
 
 // A subclass may answer for the device; it is asked once, where the probe does not run beside.
