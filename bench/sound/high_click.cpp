@@ -24,3 +24,11 @@ std::vector<int> HighClick(int rate) {
     }
     return click;
 }
+
+std::vector<int> TwoHighClicks(int rate, std::chrono::milliseconds apart) {
+    std::vector<int> clicks = HighClick(rate);
+    const std::vector<int> second = clicks;
+    clicks.resize(static_cast<std::size_t>(apart.count() * rate / 1000));
+    clicks.insert(clicks.end(), second.begin(), second.end());
+    return clicks;
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -57,7 +58,8 @@ std::vector<Hold> ParseHolds(std::string_view lines, Clock::time_point epoch) {
             continue;
         const auto seen = epoch + std::chrono::duration_cast<Clock::duration>(
                                       std::chrono::duration<double>{seconds});
-        holds.push_back({seen - std::chrono::milliseconds{10 * hundredths} - kSeenWithin, seen});
+        const std::chrono::milliseconds length{10 * hundredths};
+        holds.push_back({seen - length - kSeenWithin, seen, length});
     }
     return holds;
 }
@@ -67,4 +69,22 @@ bool HeldAround(const std::vector<Hold>& holds, Clock::time_point from, Clock::t
     to += kHostTimeError;
     return std::ranges::any_of(holds,
                                [&](const Hold& hold) { return hold.from < to && hold.to > from; });
+}
+
+HoldExcuses::HoldExcuses(std::vector<Hold> holds) : m_holds(std::move(holds)) {
+    for (const Hold& hold : m_holds)
+        m_left.push_back(hold.length);
+}
+
+int HoldExcuses::Excuse(Clock::time_point began, int lostMs) {
+    std::chrono::milliseconds left{lostMs};
+    for (std::size_t i = 0; i < m_holds.size() && left.count() > 0; ++i) {
+        const Hold& hold = m_holds[i];
+        if (began < hold.from - kHostTimeError || began > hold.to + kOnItsWay + kHostTimeError)
+            continue;
+        const std::chrono::milliseconds excused = std::min(left, m_left[i]);
+        m_left[i] -= excused;
+        left -= excused;
+    }
+    return lostMs - static_cast<int>(left.count());
 }

@@ -3,8 +3,9 @@
 //
 // With a loop on every core, the host of a virtual machine does so now and then, for a tenth of a
 // second at a time. Whatever plays sound on that core then falls silent, whoever gave it the sound:
-// the sound server, Wine's own threads for the device, or the player. So a play that a hold
-// overlapped says nothing of the player, and is told apart from the others.
+// the sound server, Wine's own threads for the device, or the player. So what the output lacks just
+// then says nothing of the player, as far as the hold's length reaches; whatever is lost beyond
+// that counts.
 #pragma once
 
 #include <chrono>
@@ -12,8 +13,9 @@
 #include <vector>
 
 struct Hold {
-    std::chrono::steady_clock::time_point from;
-    std::chrono::steady_clock::time_point to;
+    std::chrono::steady_clock::time_point from;  // as early as it may have begun
+    std::chrono::steady_clock::time_point to;    // when it was seen, after it had ended
+    std::chrono::milliseconds length;            // how long the core was held
 };
 
 // The holds in what the host's watcher wrote, a line each time that it saw a core's count of stolen
@@ -27,3 +29,21 @@ std::vector<Hold> ParseHolds(std::string_view lines, std::chrono::steady_clock::
 // way plays on, or one that overlapped it.
 bool HeldAround(const std::vector<Hold>& holds, std::chrono::steady_clock::time_point from,
                 std::chrono::steady_clock::time_point to);
+
+// How much of each loss the holds leave out. A hold leaves out, of a loss that began within it or
+// just after it, as far as the sound already on its way then reaches, no more than its own length,
+// and no more than that over all the losses that it leaves anything out of. The moments are the
+// recording's arrivals.
+class HoldExcuses {
+public:
+    explicit HoldExcuses(std::vector<Hold> holds);
+
+    std::size_t Count() const { return m_holds.size(); }
+
+    // The milliseconds left out of a loss that began to arrive at the moment.
+    int Excuse(std::chrono::steady_clock::time_point began, int lostMs);
+
+private:
+    std::vector<Hold> m_holds;
+    std::vector<std::chrono::milliseconds> m_left;  // of each hold's length
+};

@@ -36,6 +36,25 @@ void MixerPlayer::EndAll() {
     AIL_end_sample(m_beneath);
 }
 
+Moment MixerPlayer::EndClick() {
+    const Moment call = std::chrono::steady_clock::now();
+    AIL_end_sample(m_click);
+    return call;
+}
+
+Moment MixerPlayer::ReplaceClick(ByteView image) {
+    const Moment call = std::chrono::steady_clock::now();
+    AIL_end_sample(m_click);
+    Start(m_click, image, 1);
+    return call;
+}
+
+Moment MixerPlayer::PauseClick() {
+    const Moment call = std::chrono::steady_clock::now();
+    AIL_stop_sample(m_click);
+    return call;
+}
+
 Moment MixerPlayer::Start(AudioSample* sample, ByteView image, int loops) {
     AIL_init_sample(sample);
     if (!AIL_set_sample_file(sample, image))
@@ -53,6 +72,12 @@ SystemPlayer::~SystemPlayer() {
 
 void SystemPlayer::EndAll() {
     PlaySoundA(nullptr, nullptr, 0);
+}
+
+Moment SystemPlayer::End() {
+    const Moment call = std::chrono::steady_clock::now();
+    EndAll();
+    return call;
 }
 
 Moment SystemPlayer::Start(ByteView image, DWORD flags) {

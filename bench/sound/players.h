@@ -59,6 +59,13 @@ public:
     void LoopBeneath(ByteView image) { Start(m_beneath, image, kLoopForever); }
     void EndBeneath() { AIL_end_sample(m_beneath); }
 
+    // What the click's sample plays is ended, replaced on the sample as a channel replaces it, or
+    // paused. Each returns the moment of the call.
+    Moment EndClick();
+    Moment ReplaceClick(ByteView image);
+    Moment PauseClick();
+    bool ClickPlays() const { return AIL_sample_status(m_click) == SampleStatus::Playing; }
+
     bool Done() const override;
     void EndAll() override;
 
@@ -83,6 +90,10 @@ public:
     Moment PlayBeneath(ByteView image) override { return Start(image); }
     void LoopBeneath(ByteView image) { Start(image, SND_LOOP); }
     void EndAll() override;
+
+    // Another sound, which stops the one before.
+    Moment PlayImage(ByteView image) { return Start(image); }
+    Moment End();
 
 private:
     static Moment Start(ByteView image, DWORD flags = 0);

@@ -19,8 +19,12 @@ std::string LastWritten() {
 
 RegistrySave::RegistrySave() : m_before(LastWritten()) {}
 
-void RegistrySave::Await() const {
+bool RegistrySave::Await() const {
     const auto deadline = std::chrono::steady_clock::now() + kWriteWithin;
-    while (LastWritten() == m_before && std::chrono::steady_clock::now() < deadline)
+    while (LastWritten() == m_before) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
         Sleep(100);
+    }
+    return true;
 }

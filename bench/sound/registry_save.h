@@ -13,8 +13,9 @@ public:
     // Notes when the registry was last written.
     RegistrySave();
 
-    // Waits for the next time that it is written, or for as long as the server lets a change wait.
-    void Await() const;
+    // Waits for the next time that it is written, or for as long as the server lets a change wait:
+    // false where it gave up.
+    [[nodiscard]] bool Await() const;
 
 private:
     std::string m_before;

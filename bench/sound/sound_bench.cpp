@@ -4,10 +4,12 @@
 // First alone: on a quiet machine, where what counts is how soon the click is heard after the call
 // that starts it; then with a busy loop on every core, where what counts is what the output lacks
 // of it. Then over another sound that each player began 150 ms before, where what counts is again
-// how soon the click is heard. Last, on the mixer, a steady sound that loops on while clicks start
-// over it with every core busy, where what counts is what the output lacks of the steady one; the
-// same sound looped by PlaySound alone, before that, tells what the machine's own way to the output
-// loses. Nothing is measured until Wine has written the registry that opening the devices changed.
+// how soon the click is heard. Then, on the mixer, a steady sound that loops on while clicks start
+// over it with every core busy, and again while each is ended while it sounds, where what counts is
+// what the output lacks of the steady one; the same sound looped by PlaySound alone, before that,
+// tells what the machine's own way to the output loses. Last, a loud sound that each player ends,
+// replaces or pauses, where what counts is how soon it falls silent after the call. Nothing is
+// measured until Wine has written the registry that opening the devices changed.
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -16,10 +18,12 @@
 #include "bench/sound/busy_cores.h"
 #include "bench/sound/click_finder.h"
 #include "bench/sound/host_holds.h"
+#include "bench/sound/loss_tally.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/registry_save.h"
 #include "bench/sound/steady_run.h"
+#include "bench/sound/stops.h"
 #include "bench/sound/turns.h"
 #include "bench/sound/two_tones.h"
 #include "bench/sound/wav_file.h"
@@ -34,6 +38,12 @@ constexpr int kQuietPlays = 50;  // of each player
 constexpr int kBusyPlays = 100;
 constexpr int kOverlapPlays = 20;  // of each player, on a quiet machine and on a busy one
 constexpr int kClicksOverSteady = 100;
+constexpr int kStopRounds = 20;  // of each way of stopping, on a quiet machine and on a busy one
+
+// Sounds of two clicks that are ended 50 ms into them, between their clicks, while the device holds
+// the second.
+constexpr Ending kEndedBetween{.apart = std::chrono::milliseconds{80},
+                               .after = std::chrono::milliseconds{50}};
 
 constexpr int kRate = OutputRecorder::kRate;
 
@@ -63,47 +73,58 @@ std::vector<std::uint8_t> LoadClick() {
     return {bytes, bytes + SizeofResource(catalog.get(), resource)};
 }
 
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // What each player made of its plays.
 struct Outcome {
     std::vector<double> latenciesMs;  // of the plays that were heard at all
-    int lostMs = 0;
-    int heldLostMs = 0;  // where the host held a core, and not counted in the other
-    std::string losses;  // where each play that lost any lost it
+    LossTally lost;
     int unheard = 0;
-
-    double MedianLatencyMs() const {
-        std::vector<double> sorted = latenciesMs;
-        std::ranges::sort(sorted);
-        return sorted.empty() ? 0 : sorted[sorted.size() / 2];
-    }
 };
+
+// Plays with a busy loop on every core, and when the host held one of them meanwhile.
+template <typename Played>
+struct Loaded {
+    Played played;
+    std::vector<Hold> holds;
+    unsigned cores = 0;
+};
+
+template <typename Play>
+auto UnderLoad(Report& report, Play play) -> Loaded<decltype(play())> {
+    const BusyCores load;
+    Loaded<decltype(play())> loaded{play(), {}, load.Count()};
+    report.Require(load.Running(), "the cores are busy to the end");
+    loaded.holds = load.Holds();
+    return loaded;
+}
 
 std::array<Outcome, kPlayerCount> Judge(const std::vector<Play>& plays,
                                         const OutputRecorder& recorder, const ClickFinder& finder,
-                                        const std::vector<Hold>& holds = {}) {
+                                        HoldExcuses excuses = HoldExcuses{{}}) {
     const std::vector<std::int16_t> recording = recorder.Samples();
     std::array<Outcome, kPlayerCount> outcomes;
     for (const auto& [player, from, call] : plays) {
         const HeardClick heard = finder.Find(recording, from);
         Outcome& outcome = outcomes[player];
-        const bool held =
-            heard.start &&
-            HeldAround(holds, recorder.ArrivalOf(*heard.start + heard.firstLostMs * kRate / 1000),
-                       recorder.ArrivalOf(*heard.start + finder.Length()));
-        (held ? outcome.heldLostMs : outcome.lostMs) += heard.lostMs;
-        if (heard.lostMs > 0) {
-            const Seconds into = call - plays.front().call;
-            outcome.losses += ", " + std::to_string(heard.lostMs) + " ms from " +
-                              std::to_string(heard.firstLostMs) + " ms into the click played " +
-                              RatioText(into.count()) + " s in" +
-                              (held ? " as the host held a core" : "");
-        }
-        if (heard.start) {
-            const Seconds latency = recorder.ArrivalOf(*heard.start) - call;
-            outcome.latenciesMs.push_back(latency.count() * 1000);
-        } else {
+        const std::string into = RatioText(Seconds{call - plays.front().call}.count());
+        if (!heard.start) {
             ++outcome.unheard;
+            outcome.lost.Add(excuses, call, heard.lostMs, true,
+                             "of the click played " + into + " s in, never heard");
+            continue;
         }
+        outcome.latenciesMs.push_back(Seconds{recorder.ArrivalOf(*heard.start) - call}.count() *
+                                      1000);
+        if (heard.lostMs > 0)
+            outcome.lost.Add(excuses,
+                             recorder.ArrivalOf(*heard.start + heard.firstLostMs * kRate / 1000),
+                             heard.lostMs, false,
+                             "from " + std::to_string(heard.firstLostMs) +
+                                 " ms into the click played " + into + " s in");
     }
     return outcomes;
 }
@@ -123,6 +144,7 @@ struct Alone {
     std::array<int, kPlayerCount> before{};
     int afterMixer = 0;
     int held = 0;  // of the plays that the host held a core through, which are not judged
+    int judged = 0;
 
     int Total() const { return before[kMixer] + before[kSystem] + afterMixer; }
 };
@@ -135,6 +157,7 @@ void CountAlone(Alone& alone, const std::vector<Play>& plays, const OutputRecord
         const Moment end = heard.start ? recorder.ArrivalOf(*heard.start + finder.Length() +
                                                             kBeneathAfterEnd + kBeneathLook)
                                        : call;
+        ++alone.judged;
         if (HeldAround(holds, call - kBeneathLead, end)) {
             ++alone.held;
             continue;
@@ -154,13 +177,6 @@ std::string MsText(double ms) {
     return RatioText(ms) + " ms";
 }
 
-std::string HeldText(std::size_t holds, const std::string& lost) {
-    if (holds == 0)
-        return "the host held no core";
-    return "the host held a core " + (holds == 1 ? "once" : std::to_string(holds) + " times") +
-           ", and " + lost + " then, not counted";
-}
-
 void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
                   const OutputRecorder& recorder, const RegistrySave& save) {
     MixerPlayer mixer{click};
@@ -169,45 +185,40 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
 
     // The first play of each opens what the others find open, and is not counted.
     turns.Run(1);
-    save.Await();
+    if (!save.Await())
+        report.Note("Wine did not write the registry in time, and the sound was measured anyway");
     const std::vector<Play> quietPlays = turns.Run(kQuietPlays);
     const OutputStatistics before = mixer.Statistics();
-    std::vector<Play> busyPlays;
-    std::vector<Hold> holds;
-    unsigned cores = 0;
-    {
-        const BusyCores load;
-        cores = load.Count();
-        busyPlays = turns.Run(kBusyPlays);
-        report.Require(load.Running(), "the cores are busy to the end");
-        holds = load.Holds();
-    }
+    const auto busyPlays = UnderLoad(report, [&] { return turns.Run(kBusyPlays); });
     const OutputStatistics after = mixer.Statistics();
 
     const auto quiet = Judge(quietPlays, recorder, finder);
-    const auto busy = Judge(busyPlays, recorder, finder, holds);
+    HoldExcuses excuses{busyPlays.holds};
+    const auto busy = Judge(busyPlays.played, recorder, finder, excuses);
     for (const auto& outcomes : {quiet, busy}) {
         for (const Outcome& outcome : outcomes)
             report.Require(outcome.unheard == 0, "every click is heard");
     }
+    RequireMeasured(report, "sound.gaps", busy[kMixer].lost, kBusyPlays,
+                    kBusyPlays * finder.AudibleMs());
 
-    const double ours = quiet[kMixer].MedianLatencyMs();
-    const double theirs = quiet[kSystem].MedianLatencyMs();
+    const double ours = Median(quiet[kMixer].latenciesMs);
+    const double theirs = Median(quiet[kSystem].latenciesMs);
     report.Row("sound.latency", ours / std::max(theirs, 1e-3), 1,
                MsText(ours) + " from the call to the output, " + MsText(theirs) +
                    " for PlaySound, as medians; with every core busy " +
-                   MsText(busy[kMixer].MedianLatencyMs()) + " and " +
-                   MsText(busy[kSystem].MedianLatencyMs()));
-    report.Row(
-        "sound.gaps", busy[kMixer].lostMs, 0,
-        "ms lost in " + std::to_string(kBusyPlays) + " plays with " + std::to_string(cores) +
-            " cores busy, " + std::to_string(after.underruns - before.underruns) +
-            " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
-            busy[kMixer].losses + "; PlaySound lost " + std::to_string(busy[kSystem].lostMs) +
-            " ms" + busy[kSystem].losses + "; " +
-            HeldText(holds.size(), "the mixer lost " + std::to_string(busy[kMixer].heldLostMs) +
-                                       " ms and PlaySound " +
-                                       std::to_string(busy[kSystem].heldLostMs) + " ms"));
+                   MsText(Median(busy[kMixer].latenciesMs)) + " and " +
+                   MsText(Median(busy[kSystem].latenciesMs)));
+    report.Row("sound.gaps", busy[kMixer].lost.countedMs, 0,
+               "ms lost in " + std::to_string(kBusyPlays) + " plays with " +
+                   std::to_string(busyPlays.cores) + " cores busy, " +
+                   std::to_string(after.underruns - before.underruns) +
+                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
+                   busy[kMixer].lost.places + "; PlaySound lost " +
+                   std::to_string(busy[kSystem].lost.countedMs) + " ms" +
+                   busy[kSystem].lost.places + "; " + busy[kMixer].lost.LeftOutText(excuses) +
+                   " of the mixer's, and PlaySound " +
+                   std::to_string(busy[kSystem].lost.leftOutMs) + " ms");
 }
 
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
@@ -221,23 +232,16 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
 
     turns.Run(1, beneath);
     const std::vector<Play> quietPlays = turns.Run(kOverlapPlays, beneath);
-    std::vector<Play> busyPlays;
-    std::vector<Hold> holds;
-    {
-        const BusyCores load;
-        busyPlays = turns.Run(kOverlapPlays, beneath);
-        report.Require(load.Running(), "the cores are busy to the end");
-        holds = load.Holds();
-    }
+    const auto busyPlays = UnderLoad(report, [&] { return turns.Run(kOverlapPlays, beneath); });
     const auto quiet = Judge(quietPlays, recorder, finder);
-    const auto busy = Judge(busyPlays, recorder, finder, holds);
+    const auto busy = Judge(busyPlays.played, recorder, finder, HoldExcuses{busyPlays.holds});
     for (const auto& outcomes : {quiet, busy}) {
         for (const Outcome& outcome : outcomes)
             report.Require(outcome.unheard == 0, "every click over another sound is heard");
     }
     Alone alone;
     CountAlone(alone, quietPlays, recorder, finder);
-    CountAlone(alone, busyPlays, recorder, finder, holds);
+    CountAlone(alone, busyPlays.played, recorder, finder, busyPlays.holds);
     report.Require(
         alone.Total() == 0,
         "every click starts over the sound beneath, and " + std::to_string(alone.Total()) +
@@ -245,77 +249,159 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
             " lacked it before the click and " + std::to_string(alone.afterMixer) +
             " after; of PlaySound's, " + std::to_string(alone.before[kSystem]) + " before; " +
             std::to_string(alone.held) + " that the host held a core through are left out");
+    report.Require(10 * alone.held <= alone.judged,
+                   "the sound beneath is judged in all but a tenth of the plays, and " +
+                       std::to_string(alone.held) + " of " + std::to_string(alone.judged) +
+                       " were left out as the host held a core");
 
-    const double ours = quiet[kMixer].MedianLatencyMs();
-    const double theirs = quiet[kSystem].MedianLatencyMs();
+    const double ours = Median(quiet[kMixer].latenciesMs);
+    const double theirs = Median(quiet[kSystem].latenciesMs);
     report.Row("sound.overlap", ours / std::max(theirs, 1e-3), 1,
                MsText(ours) + " from the call to the output, " +
                    std::to_string(kBeneathLead.count()) + " ms into another sound, " +
                    MsText(theirs) + " for PlaySound, as medians; with every core busy " +
-                   MsText(busy[kMixer].MedianLatencyMs()) + " and " +
-                   MsText(busy[kSystem].MedianLatencyMs()));
+                   MsText(Median(busy[kMixer].latenciesMs)) + " and " +
+                   MsText(Median(busy[kSystem].latenciesMs)));
 }
+
+// What PlaySound loses of the steady sound looping alone, with the holds that it met.
+struct SteadyAlone {
+    SteadyOutcome heard;
+    std::size_t holds = 0;
+};
 
 // With no device of the mixer open beside PlaySound's.
-SteadyOutcome MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder) {
+SteadyAlone MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder) {
     SystemPlayer system{click};
-    SteadyRun run;
-    std::vector<Hold> holds;
-    {
-        const BusyCores load;
-        run = PlaySteadyAlone(system, recorder, kClicksOverSteady);
-        report.Require(load.Running(), "the cores are busy to the end");
-        holds = load.Holds();
-    }
-    SteadyOutcome heard = Judge(run, recorder, holds);
-    report.Require(heard.tones.lostMs + heard.held.lostMs <
-                       static_cast<int>((run.to - run.from) * 1000 / kRate),
-                   "PlaySound's looping sound is heard");
-    return heard;
+    const auto run =
+        UnderLoad(report, [&] { return PlaySteadyAlone(system, recorder, kClicksOverSteady); });
+    HoldExcuses excuses{run.holds};
+    SteadyAlone alone{Judge(run.played, recorder, excuses), excuses.Count()};
+    report.Require(
+        alone.heard.tones.countedMs + alone.heard.tones.leftOutMs < alone.heard.measuredMs,
+        "PlaySound's looping sound is heard");
+    return alone;
 }
 
-void MeasureOverSteady(Report& report, MixerPlayer& mixer, const SteadyOutcome& theirs,
-                       const OutputRecorder& recorder) {
+// Clicks over the mixer's steady sound, each ended between two clicks where that is given.
+void MeasureOverSteady(Report& report, const std::string& row, MixerPlayer& mixer,
+                       const SteadyAlone& theirs, const OutputRecorder& recorder,
+                       std::optional<Ending> ending) {
     const OutputStatistics before = mixer.Statistics();
-    SteadyRun run;
-    std::vector<Hold> holds;
-    unsigned cores = 0;
-    {
-        const BusyCores load;
-        cores = load.Count();
-        run = PlayOverSteady(mixer, recorder, kClicksOverSteady);
-        report.Require(load.Running(), "the cores are busy to the end");
-        holds = load.Holds();
-    }
+    const auto run = UnderLoad(
+        report, [&] { return PlayOverSteady(mixer, recorder, kClicksOverSteady, ending); });
     const OutputStatistics after = mixer.Statistics();
 
-    const SteadyOutcome steady = Judge(run, recorder, holds);
+    HoldExcuses excuses{run.holds};
+    const SteadyOutcome steady = Judge(run.played, recorder, excuses);
+    report.Require(steady.tones.countedMs + steady.tones.leftOutMs < steady.measuredMs,
+                   "the mixer's looping sound is heard");
     report.Require(steady.clicksHeard == kClicksOverSteady,
                    "every click over the steady sound is heard");
-    report.Row("sound.overlap.gaps", steady.tones.lostMs, 0,
-               "ms lost in " + std::to_string(steady.tones.losses.size()) +
-                   " places of a looping sound under " + std::to_string(kClicksOverSteady) +
-                   " clicks with " + std::to_string(cores) + " cores busy, " +
-                   std::to_string(steady.clicksHeard) + " clicks heard, " +
-                   std::to_string(after.underruns - before.underruns) +
-                   " underruns counted, then " + std::to_string(after.blocks) +
-                   " blocks queued; PlaySound lost " + std::to_string(theirs.tones.lostMs) +
-                   " ms in " + std::to_string(theirs.tones.losses.size()) +
-                   " places of the sound looping alone; under the clicks " +
-                   HeldText(steady.holds, std::to_string(steady.held.lostMs) + " ms were lost") +
-                   ", and as PlaySound's sound looped alone " +
-                   HeldText(theirs.holds, "it lost " + std::to_string(theirs.held.lostMs) + " ms"));
+    report.Require(steady.endedHeard == 0,
+                   "a sound that is ended between its clicks is not heard after, and " +
+                       std::to_string(steady.endedHeard) + " were");
+    RequireMeasured(report, row, steady.tones, kClicksOverSteady, steady.measuredMs);
+    const std::string clicks =
+        ending ? std::to_string(kClicksOverSteady) + " sounds of two clicks " +
+                     std::to_string(ending->apart.count()) + " ms apart, each ended " +
+                     std::to_string(ending->after.count()) + " ms after its start"
+               : std::to_string(kClicksOverSteady) + " clicks";
+    report.Row(
+        row, steady.tones.countedMs, 0,
+        "ms lost of a looping sound under " + clicks + ", with " + std::to_string(run.cores) +
+            " cores busy" + steady.tones.places + "; " + std::to_string(steady.clicksHeard) +
+            " clicks heard, " + std::to_string(after.underruns - before.underruns) +
+            " underruns counted, then " + std::to_string(after.blocks) + " blocks queued, " +
+            std::to_string(after.sharedStops - before.sharedStops) +
+            " clicks ended on a device that they shared; " + steady.tones.LeftOutText(excuses) +
+            "; PlaySound lost " + std::to_string(theirs.heard.tones.countedMs) +
+            " ms of the sound looping alone" + theirs.heard.tones.places + ", and " +
+            std::to_string(theirs.heard.tones.leftOutMs) + " ms in " +
+            std::to_string(theirs.holds) + " holds of the host, not counted");
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry
 // over.
 void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
                     const OutputRecorder& recorder) {
-    const SteadyOutcome theirs = MeasureSteadyAlone(report, click, recorder);
+    const SteadyAlone theirs = MeasureSteadyAlone(report, click, recorder);
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     MeasureBeneath(report, {&mixer, &system}, finder, recorder);
-    MeasureOverSteady(report, mixer, theirs, recorder);
+    MeasureOverSteady(report, "sound.overlap.gaps", mixer, theirs, recorder, std::nullopt);
+    MeasureOverSteady(report, "sound.stop.gaps", mixer, theirs, recorder, kEndedBetween);
+}
+
+// The medians of each way of stopping, in milliseconds from the call to the sound's last sample at
+// the output.
+struct StopMedians {
+    std::array<std::array<double, kStoppingWays>, kPlayerCount> ms{};
+    int unheard = 0;
+
+    std::string Text(std::size_t player, Stopping way) const {
+        return MsText(ms[player][static_cast<std::size_t>(way)]);
+    }
+};
+
+StopMedians JudgeStops(const std::vector<Stop>& stops, const OutputRecorder& recorder) {
+    const std::vector<std::int16_t> recording = recorder.Samples();
+    std::array<std::array<std::vector<double>, kStoppingWays>, kPlayerCount> ms;
+    StopMedians medians;
+    for (const Stop& stop : stops) {
+        const std::optional<Seconds> silent = SilentAfter(stop, recording, recorder);
+        if (silent)
+            ms[stop.player][static_cast<std::size_t>(stop.way)].push_back(silent->count() * 1000);
+        else
+            ++medians.unheard;
+    }
+    for (std::size_t player = 0; player < kPlayerCount; ++player) {
+        for (std::size_t way = 0; way < kStoppingWays; ++way)
+            medians.ms[player][way] = Median(ms[player][way]);
+    }
+    return medians;
+}
+
+std::string StopText(const StopMedians& medians) {
+    return "ending " + medians.Text(kMixer, Stopping::Ends) + " against " +
+           medians.Text(kSystem, Stopping::Ends) + ", replacing " +
+           medians.Text(kMixer, Stopping::Replaces) + " against " +
+           medians.Text(kSystem, Stopping::Replaces) + ", pausing " +
+           medians.Text(kMixer, Stopping::Pauses);
+}
+
+// While another sound plays on another sample of the same driver, which begins before the first
+// play and is not measured.
+void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder) {
+    MixerPlayer mixer{click};
+    SystemPlayer system{click};
+    const std::vector<std::uint8_t> beneath =
+        WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
+    const EndingAll ending{std::array<Player*, 2>{&mixer, &system}};
+    mixer.LoopBeneath(beneath);
+    const StopTurns turns{recorder, mixer, system};
+
+    turns.Run(1);
+    const OutputStatistics before = mixer.Statistics();
+    const std::vector<Stop> quietStops = turns.Run(kStopRounds);
+    const auto busyStops = UnderLoad(report, [&] { return turns.Run(kStopRounds); });
+    const OutputStatistics after = mixer.Statistics();
+
+    const StopMedians quiet = JudgeStops(quietStops, recorder);
+    const StopMedians busy = JudgeStops(busyStops.played, recorder);
+    report.Require(quiet.unheard + busy.unheard == 0,
+                   "every stopped sound is heard before it stops");
+    const double ours = quiet.ms[kMixer][static_cast<std::size_t>(Stopping::Ends)];
+    const double theirs = quiet.ms[kSystem][static_cast<std::size_t>(Stopping::Ends)];
+    report.Row("sound.stop", ours / std::max(theirs, 1e-3), 1,
+               "from the call to the sound's last sample at the output, against PlaySound, as "
+               "medians of " +
+                   std::to_string(kStopRounds) +
+                   " each, over another sound of the "
+                   "mixer's: " +
+                   StopText(quiet) + "; with every core busy " + StopText(busy) + "; " +
+                   std::to_string(after.sharedStops - before.sharedStops) +
+                   " stopped on a device that they shared");
 }
 
 }  // namespace
@@ -329,6 +415,7 @@ int main() {
         const OutputRecorder recorder;
         MeasureAlone(report, click, finder, recorder, save);
         MeasureOverlap(report, click, finder, recorder);
+        MeasureStops(report, click, recorder);
         report.Require(recorder.LostOnTheWay() < Seconds{0.005},
                        "the recording loses nothing on its way, and it lost " +
                            TimeText(recorder.LostOnTheWay()));

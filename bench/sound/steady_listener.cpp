@@ -124,10 +124,10 @@ SteadyHearing SteadyListener::Hear(std::span<const double> lowBand, std::size_t 
         wrong = false;
     }
     if (!line) {
-        Count(hearing, from, to - from, 0);
+        Count(hearing, from, to - from, 0, true);
     } else if (wrong) {
         const std::size_t end = LastEnd(lowBand, heardTo, to, *line, levels);
-        Count(hearing, end, to - end, 0);
+        Count(hearing, end, to - end, 0, true);
     }
     return hearing;
 }
@@ -221,11 +221,11 @@ std::size_t SteadyListener::FirstStart(std::span<const double> lowBand, std::siz
 }
 
 // A jump ahead is skipped on top of the gap; one back spans the gap, or is repeated beyond it.
-void SteadyListener::Count(SteadyHearing& hearing, std::size_t at, std::size_t gap,
-                           double jump) const {
+void SteadyListener::Count(SteadyHearing& hearing, std::size_t at, std::size_t gap, double jump,
+                           bool reachesEnd) const {
     const double perMs = m_rate / 1000.0;
     const double gapMs = static_cast<double>(gap) / perMs;
     const double jumpMs = std::abs(jump) <= kMostShift ? 0 : jump / perMs;
     const double lostMs = jumpMs >= 0 ? gapMs + jumpMs : std::max(gapMs, -jumpMs);
-    hearing.Add({at, std::max(1, static_cast<int>(std::lround(lostMs)))});
+    hearing.Add({at, std::max(1, static_cast<int>(std::lround(lostMs))), reachesEnd});
 }

@@ -26,6 +26,7 @@
 struct SteadyLoss {
     std::size_t at;  // where the tones went wrong, in the band that was heard
     int lostMs;
+    bool reachesEnd = false;  // They were not heard again.
 };
 
 struct SteadyHearing {
@@ -68,7 +69,8 @@ private:
                         const Phasors& line, const Levels& levels) const;
     std::size_t FirstStart(std::span<const double> lowBand, std::size_t start, std::size_t limit,
                            const Phasors& line, const Levels& levels) const;
-    void Count(SteadyHearing& hearing, std::size_t at, std::size_t gap, double jump) const;
+    void Count(SteadyHearing& hearing, std::size_t at, std::size_t gap, double jump,
+               bool reachesEnd = false) const;
 
     int m_rate;
     std::size_t m_window;

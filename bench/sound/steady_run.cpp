@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "bench/sound/bands.h"
@@ -24,6 +25,9 @@ constexpr std::chrono::milliseconds kClickEvery{150};
 
 constexpr std::chrono::seconds kEndPatience{10};
 
+// A second click that was heard lies within so many samples of where it was due.
+constexpr std::size_t kSecondReach = kSteadyRate / 500;
+
 // The low band is the filter's, with silence beyond the part of the recording that it is given, for
 // twice its reach.
 constexpr std::size_t kFilterEdge = 2 * kBandReach;
@@ -36,19 +40,26 @@ std::vector<std::uint8_t> SteadyLoop() {
 
 }  // namespace
 
-SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks) {
+SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks,
+                         std::optional<Ending> ending) {
     const std::vector<std::uint8_t> loop = SteadyLoop();
-    const std::vector<std::uint8_t> click = WavFileOf(HighClick(kSteadyRate), kSteadyRate);
+    const std::vector<std::uint8_t> click = WavFileOf(
+        ending ? TwoHighClicks(kSteadyRate, ending->apart) : HighClick(kSteadyRate), kSteadyRate);
+    SteadyRun run;
+    run.ending = ending;
 
-    const EndingAll ending{std::array<Player*, 1>{&mixer}};
+    const EndingAll endingAll{std::array<Player*, 1>{&mixer}};
     mixer.LoopBeneath(loop);
     Moment next = std::chrono::steady_clock::now() + kSettle;
     SleepUntil(next);
-    SteadyRun run;
     run.from = recorder.Length();
     for (int i = 0; i < clicks; ++i) {
         run.clickFroms.push_back(recorder.Length());
-        mixer.PlayClick(click);
+        const Moment call = mixer.PlayClick(click);
+        if (ending) {
+            SleepUntil(call + ending->after);
+            mixer.EndClick();
+        }
         next += kClickEvery;
         SleepUntil(next);
     }
@@ -80,8 +91,7 @@ SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, 
     return run;
 }
 
-SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder,
-                    const std::vector<Hold>& holds) {
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, HoldExcuses& excuses) {
     const std::size_t begin = run.from - std::min(run.from, kFilterEdge);
     std::vector<std::int16_t> recording = recorder.Samples(begin);
     recording.resize(std::min(recording.size(), run.to + kFilterEdge - begin));
@@ -89,26 +99,36 @@ SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder,
     const std::vector<std::int16_t> high = HighBand(recording, low);
 
     SteadyOutcome outcome;
-    outcome.holds = holds.size();
+    outcome.measuredMs = static_cast<int>((run.to - run.from) * 1000 / kSteadyRate);
     const SteadyListener listener{TwoTones{kSteadyLevel, kSteadyRate}};
     const SteadyHearing heard = listener.Hear(low, run.from - begin, run.to - begin);
     for (const SteadyLoss& loss : heard.losses) {
         const std::size_t at = begin + loss.at;
-        const std::size_t lost = static_cast<std::size_t>(loss.lostMs) * kSteadyRate / 1000;
-        const bool held = HeldAround(holds, recorder.ArrivalOf(at), recorder.ArrivalOf(at + lost));
-        (held ? outcome.held : outcome.tones).Add(loss);
+        outcome.tones.Add(excuses, recorder.ArrivalOf(at), loss.lostMs, loss.reachesEnd,
+                          "at " + RatioText(static_cast<double>(at - run.from) / kSteadyRate) +
+                              " s" + (loss.reachesEnd ? " to the end" : ""));
     }
 
-    // Each click is the first to start after its call and after the click before.
+    // Each click is the first to start after its call and after the sound before. A second click
+    // is looked for where it would have been.
     const ClickFinder finder{HighClick(kSteadyRate), kSteadyRate};
     const auto searched = std::span{high}.first(high.size() - std::min(high.size(), kFilterEdge));
+    const std::size_t apart =
+        run.ending ? static_cast<std::size_t>(run.ending->apart.count() * kSteadyRate / 1000) : 0;
     std::size_t next = 0;
     for (const std::size_t from : run.clickFroms) {
         const HeardClick heard = finder.Find(searched, std::max(from - begin, next));
         if (!heard.start)
             continue;
         ++outcome.clicksHeard;
-        next = *heard.start + finder.Length();
+        next = *heard.start + apart + finder.Length();
+        if (!run.ending)
+            continue;
+        const std::size_t second = std::min(*heard.start + apart - kSecondReach, searched.size());
+        const auto around = searched.subspan(
+            second, std::min(finder.Length() + 2 * kSecondReach, searched.size() - second));
+        outcome.endedHeard += std::ranges::any_of(
+            around, [](std::int16_t level) { return std::abs(level) >= kOnsetLevel; });
     }
     return outcome;
 }

@@ -1,33 +1,44 @@
 // Clicks over a steady sound on one driver of the mixer: the two tones loop on while high clicks
-// start over them, one after another; then the recording of the output tells what it lacks of the
-// tones, and which of the clicks it holds. PlaySound, whose new sound stops the old, plays the
-// same tones for as long with no clicks, which tells what the machine's own way to the output
-// loses.
+// start over them, one after another, and may each be ended a while after it starts; then the
+// recording of the output tells what it lacks of the tones, and which of the clicks it holds.
+// PlaySound, whose new sound stops the old, plays the same tones for as long with no clicks, which
+// tells what the machine's own way to the output loses.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "bench/sound/host_holds.h"
+#include "bench/sound/loss_tally.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/steady_listener.h"
+
+// Each sound that starts over the tones is two clicks, and is ended between them, while the second
+// is queued.
+struct Ending {
+    std::chrono::milliseconds apart;  // from the first click to the second
+    std::chrono::milliseconds after;  // from the call that starts the sound to the one that ends it
+};
 
 // Where the run lies in the recording.
 struct SteadyRun {
     std::size_t from = 0;  // the tones have reached the output before the first click's call
     std::size_t to = 0;    // and are still playing, after the last click has been heard
     std::vector<std::size_t> clickFroms;  // the length of the recording just before each call
+    std::optional<Ending> ending;
 };
 
-SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks);
+SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks,
+                         std::optional<Ending> ending = std::nullopt);
 SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, int clicks);
 
 struct SteadyOutcome {
-    SteadyHearing tones;
-    SteadyHearing held;  // what was lost where the host held a core, not counted in the tones
-    std::size_t holds = 0;
+    LossTally tones;
+    int measuredMs = 0;
     int clicksHeard = 0;
+    int endedHeard = 0;  // of the second clicks of sounds that were ended before them
 };
 
-SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder,
-                    const std::vector<Hold>& holds);
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, HoldExcuses& excuses);

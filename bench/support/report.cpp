@@ -20,6 +20,11 @@ void Report::Require(bool holds, const std::string& what) {
     std::fprintf(stderr, "Not so: %s\n", what.c_str());
 }
 
+void Report::Note(const std::string& what) {
+    std::printf("Note: %s\n", what.c_str());
+    std::fflush(stdout);
+}
+
 std::string TimeText(Seconds time) {
     const double microseconds = time.count() * 1e6;
     return microseconds < 1000 ? RatioText(microseconds) + " us"

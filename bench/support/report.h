@@ -14,6 +14,9 @@ public:
     // A figure means nothing when the work that was timed went wrong.
     void Require(bool holds, const std::string& what);
 
+    // Something that the figures are to be read with.
+    void Note(const std::string& what);
+
     // What main returns.
     int ExitCode() const { return m_failed ? 1 : 0; }
 

@@ -1,5 +1,7 @@
 #include "bench/sound/host_holds.h"
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -28,12 +30,14 @@ TEST(HostHolds, ReadsTheWatchersLinesAsTheTimesThatTheHostHeldACore) {
     ASSERT_EQ(holds.size(), 2U);
     EXPECT_EQ(holds[0].to, At(10'500));
     EXPECT_EQ(holds[0].from, At(10'500 - 100 - 20));
+    EXPECT_EQ(holds[0].length, milliseconds{100});
     EXPECT_EQ(holds[1].to, At(13'250));
     EXPECT_EQ(holds[1].from, At(13'250 - 40 - 20));
+    EXPECT_EQ(holds[1].length, milliseconds{40});
 }
 
 TEST(HostHolds, TellsWhetherAHoldMayHaveMadeWhatTheOutputLacks) {
-    const std::vector<Hold> holds{{At(1'000), At(1'100)}};
+    const std::vector<Hold> holds{{At(1'000), At(1'100), milliseconds{80}}};
     const struct {
         const char* what;
         int fromMs;
@@ -49,4 +53,30 @@ TEST(HostHolds, TellsWhetherAHoldMayHaveMadeWhatTheOutputLacks) {
     for (const auto& [what, fromMs, toMs, held] : cases)
         EXPECT_EQ(HeldAround(holds, At(fromMs), At(toMs)), held) << what;
     EXPECT_FALSE(HeldAround({}, At(1'020), At(1'040)));
+}
+
+// Of a loss that began within a hold or while the sound on its way then played on, a hold leaves
+// out no more than it lasted, over all the losses together; the rest counts.
+TEST(HostHolds, LeaveOutOfALossNoMoreThanTheyLasted) {
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> losses;  // when each began, and how long it was
+        std::vector<int> excused;
+    } cases[] = {
+        {"within the hold", {{1'020, 30}}, {30}},
+        {"longer than the hold", {{1'020, 300}}, {80}},
+        {"on its way when the hold ended", {{1'500, 30}}, {30}},
+        {"long after it", {{1'700, 30}}, {0}},
+        {"before it", {{900, 30}}, {0}},
+        {"as the host's clock may place it", {{960, 30}}, {30}},
+        {"two losses that share the hold", {{1'020, 50}, {1'300, 50}}, {50, 30}},
+        {"two holds that share a loss", {{2'050, 150}}, {130}},
+    };
+    for (const auto& [what, losses, excused] : cases) {
+        HoldExcuses excuses{{{At(1'000), At(1'100), milliseconds{80}},
+                             {At(2'000), At(2'070), milliseconds{50}},
+                             {At(2'010), At(2'100), milliseconds{80}}}};
+        for (std::size_t i = 0; i < losses.size(); ++i)
+            EXPECT_EQ(excuses.Excuse(At(losses[i].first), losses[i].second), excused[i]) << what;
+    }
 }

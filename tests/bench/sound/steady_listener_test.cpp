@@ -122,3 +122,25 @@ TEST(SteadyListener, CountsWhatTheTonesLack) {
                 << what;
     }
 }
+
+// The listener hears from the filter's reach of the recording's start to that of its end.
+TEST(SteadyListener, CountsTonesThatComeLateOrStopForGood) {
+    constexpr double kHeardMs = kSeconds * 1000 - 4 * kBandReach / kSamplesPerMs;
+    constexpr double kFromMs = 2 * kBandReach / kSamplesPerMs;
+    const struct {
+        const char* what;
+        Place place;
+        double lostMs;
+        bool reachesEnd;
+    } cases[] = {
+        {"never heard", {Fault::Dropped, 0, kSeconds * 1000}, kHeardMs, true},
+        {"heard late from the start", {Fault::Dropped, 0, 300}, 300 - kFromMs, false},
+        {"lost to the end", {Fault::Dropped, 2000, 600}, kHeardMs + kFromMs - 2000, true},
+    };
+    for (const auto& [what, place, lostMs, reachesEnd] : cases) {
+        const SteadyHearing heard = Hear({place});
+        EXPECT_NEAR(heard.lostMs, lostMs, 1) << what;
+        ASSERT_EQ(heard.losses.size(), 1U) << what;
+        EXPECT_EQ(heard.losses[0].reachesEnd, reachesEnd) << what;
+    }
+}

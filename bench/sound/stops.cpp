@@ -1,0 +1,104 @@
+#include "bench/sound/stops.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "bench/sound/click_finder.h"
+#include "bench/sound/two_tones.h"
+#include "bench/sound/wav_file.h"
+
+namespace {
+
+constexpr int kStopRate = OutputRecorder::kRate;
+
+// Far above the onset level, while the quiet sounds lie below it even together.
+constexpr double kToneLevel = 6000;
+constexpr double kSuccessorLevel = kBeneathClickLevel / 2;
+static_assert(TwoTones{kBeneathClickLevel, kStopRate}.Peak() +
+                  TwoTones{kSuccessorLevel, kStopRate}.Peak() <
+              kOnsetLevel);
+
+// The tone is stopped this long after it started, long after it has reached the output; it would
+// play on for far longer.
+constexpr std::chrono::milliseconds kToneLead{200};
+constexpr std::size_t kToneLength = kStopRate;
+constexpr std::size_t kSuccessorLength = kStopRate / 10;
+
+// The tone has fallen silent once the output has been quiet for so long after the call.
+constexpr Seconds kQuietAfter{0.15};
+constexpr std::chrono::seconds kSilencePatience{10};
+
+// A tone that had fallen silent before the call is looked for in what had arrived so long before
+// it.
+constexpr std::size_t kLookBack = kStopRate / 10;
+
+bool Loud(std::int16_t level) {
+    return std::abs(level) >= kOnsetLevel;
+}
+
+}  // namespace
+
+StopTurns::StopTurns(const OutputRecorder& recorder, MixerPlayer& mixer, SystemPlayer& system)
+    : m_recorder(recorder),
+      m_mixer(mixer),
+      m_system(system),
+      m_tone(WavFileOf(TwoTones{kToneLevel, kStopRate}.Samples(kToneLength), kStopRate)),
+      m_successor(
+          WavFileOf(TwoTones{kSuccessorLevel, kStopRate}.Samples(kSuccessorLength), kStopRate)) {}
+
+std::vector<Stop> StopTurns::Run(int rounds) const {
+    std::vector<Stop> stops;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Stopping way : {Stopping::Ends, Stopping::Replaces, Stopping::Pauses})
+            stops.push_back(Play(kMixer, way));
+        for (const Stopping way : {Stopping::Ends, Stopping::Replaces})
+            stops.push_back(Play(kSystem, way));
+    }
+    return stops;
+}
+
+Stop StopTurns::Play(std::size_t player, Stopping way) const {
+    const Moment start = player == kMixer ? m_mixer.PlayClick(m_tone) : m_system.PlayImage(m_tone);
+    SleepUntil(start + kToneLead);
+    Stop stop{player, way, m_recorder.Length(), {}};
+    if (player == kSystem)
+        stop.call = way == Stopping::Ends ? m_system.End() : m_system.PlayImage(m_successor);
+    else if (way == Stopping::Ends)
+        stop.call = m_mixer.EndClick();
+    else if (way == Stopping::Replaces)
+        stop.call = m_mixer.ReplaceClick(m_successor);
+    else
+        stop.call = m_mixer.PauseClick();
+    AwaitSilence(stop.from);
+    stop.to = m_recorder.Length();
+    if (player == kMixer)
+        m_mixer.EndClick();
+    return stop;
+}
+
+// And until what replaced the tone has ended.
+void StopTurns::AwaitSilence(std::size_t from) const {
+    const auto quiet = static_cast<std::ptrdiff_t>(kQuietAfter.count() * kStopRate);
+    const Moment deadline = std::chrono::steady_clock::now() + kSilencePatience;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Sleep(10);
+        const std::vector<std::int16_t> heard = m_recorder.Samples(from);
+        if (std::ssize(heard) >= quiet && std::none_of(heard.end() - quiet, heard.end(), Loud) &&
+            !m_mixer.ClickPlays())
+            return;
+    }
+    throw std::runtime_error{"a stopped sound does not fall silent"};
+}
+
+std::optional<Seconds> SilentAfter(const Stop& stop, std::span<const std::int16_t> recording,
+                                   const OutputRecorder& recorder) {
+    const std::size_t end = std::min(stop.to, recording.size());
+    const std::size_t begin = std::min(stop.from - std::min(stop.from, kLookBack), end);
+    const auto around = recording.subspan(begin, end - begin);
+    const auto last = std::find_if(around.rbegin(), around.rend(), Loud);
+    if (last == around.rend())
+        return std::nullopt;
+    const std::size_t position = begin + static_cast<std::size_t>(around.rend() - last) - 1;
+    return recorder.ArrivalOf(position) - stop.call;
+}
