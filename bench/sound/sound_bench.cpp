@@ -38,7 +38,7 @@ constexpr int kQuietPlays = 50;  // of each player
 constexpr int kBusyPlays = 100;
 constexpr int kOverlapPlays = 20;  // of each player, on a quiet machine and on a busy one
 constexpr int kClicksOverSteady = 100;
-constexpr int kStopRounds = 20;  // of each way of stopping, on a quiet machine and on a busy one
+constexpr int kStopRounds = 40;  // of each way of stopping, on a quiet machine and on a busy one
 
 // Sounds of two clicks that are ended 50 ms into them, between their clicks, while the device holds
 // the second.
