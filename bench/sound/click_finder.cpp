@@ -30,9 +30,7 @@ std::size_t MsStart(std::size_t ms, int rate) {
 
 ClickFinder::ClickFinder(std::vector<int> click, int rate)
     : m_click(std::move(click)), m_rate(rate) {
-    m_onset = static_cast<std::size_t>(
-        std::ranges::find_if(m_click, [](int level) { return std::abs(level) >= kOnsetLevel; }) -
-        m_click.begin());
+    m_onset = static_cast<std::size_t>(std::ranges::find_if(m_click, IsLoud) - m_click.begin());
     const std::size_t ms = m_click.size() * 1000 / static_cast<std::size_t>(rate);
     for (std::size_t m = 0; m < ms; ++m) {
         int peak = 0;
@@ -48,8 +46,7 @@ HeardClick ClickFinder::Find(std::span<const std::int16_t> recording, std::size_
     from = std::min(from, recording.size());
     const auto reach = static_cast<std::size_t>(kLongestWaitSeconds * m_rate);
     const auto searched = recording.subspan(from, std::min(reach, recording.size() - from));
-    const auto onset = std::ranges::find_if(
-        searched, [](std::int16_t level) { return std::abs(level) >= kOnsetLevel; });
+    const auto onset = std::ranges::find_if(searched, IsLoud);
     if (onset == searched.end() || from + (onset - searched.begin()) < m_onset)
         return heard;
 

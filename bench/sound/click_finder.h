@@ -18,6 +18,10 @@ constexpr int kSilenceLevel = 64;
 // Far above that, and reached within a few samples of the start of each note.
 constexpr int kOnsetLevel = 1024;
 
+constexpr bool IsLoud(int level) {
+    return level >= kOnsetLevel || level <= -kOnsetLevel;
+}
+
 struct HeardClick {
     std::optional<std::size_t> start;  // the position of the click's first sample in the recording
     int lostMs = 0;

@@ -58,6 +58,11 @@ constexpr double kBeneathShare = 0.5;
 constexpr std::size_t kBeneathLook = kRate / 50;
 constexpr std::size_t kBeneathAfterEnd = kRate / 100;
 
+// A quiet sound that another sound starts over. It loops without a seam.
+std::vector<std::uint8_t> BeneathImage() {
+    return WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
+}
+
 // The click that the catalog plays when its first category is chosen, as the catalog holds it.
 std::vector<std::uint8_t> LoadClick() {
     const UniqueModule catalog{LoadLibraryExA(CATALOG_PROGRAM, nullptr, LOAD_LIBRARY_AS_DATAFILE)};
@@ -224,8 +229,7 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
                     const ClickFinder& finder, const OutputRecorder& recorder) {
     const Turns turns{recorder, players};
-    const std::vector<std::uint8_t> image =
-        WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
+    const std::vector<std::uint8_t> image = BeneathImage();
     const Beneath beneath{image, kBeneathLead};
     // A sound beneath that has outlasted all patience still plays from the image.
     const EndingAll ending{players};
@@ -375,8 +379,7 @@ std::string StopText(const StopMedians& medians) {
 void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder) {
     MixerPlayer mixer{click};
     SystemPlayer system{click};
-    const std::vector<std::uint8_t> beneath =
-        WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
+    const std::vector<std::uint8_t> beneath = BeneathImage();
     const EndingAll ending{std::array<Player*, 2>{&mixer, &system}};
     mixer.LoopBeneath(beneath);
     const StopTurns turns{recorder, mixer, system};
@@ -396,9 +399,7 @@ void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder
     report.Row("sound.stop", ours / std::max(theirs, 1e-3), 1,
                "from the call to the sound's last sample at the output, against PlaySound, as "
                "medians of " +
-                   std::to_string(kStopRounds) +
-                   " each, over another sound of the "
-                   "mixer's: " +
+                   std::to_string(kStopRounds) + " each, over another sound of the mixer's: " +
                    StopText(quiet) + "; with every core busy " + StopText(busy) + "; " +
                    std::to_string(after.sharedStops - before.sharedStops) +
                    " stopped on a device that they shared");

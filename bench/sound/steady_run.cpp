@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "bench/sound/bands.h"
@@ -127,8 +126,7 @@ SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, HoldEx
         const std::size_t second = std::min(*heard.start + apart - kSecondReach, searched.size());
         const auto around = searched.subspan(
             second, std::min(finder.Length() + 2 * kSecondReach, searched.size() - second));
-        outcome.endedHeard += std::ranges::any_of(
-            around, [](std::int16_t level) { return std::abs(level) >= kOnsetLevel; });
+        outcome.endedHeard += std::ranges::any_of(around, IsLoud);
     }
     return outcome;
 }

@@ -1,7 +1,6 @@
 #include "bench/sound/stops.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "bench/sound/click_finder.h"
@@ -32,10 +31,6 @@ constexpr std::chrono::seconds kSilencePatience{10};
 // A tone that had fallen silent before the call is looked for in what had arrived so long before
 // it.
 constexpr std::size_t kLookBack = kStopRate / 10;
-
-bool Loud(std::int16_t level) {
-    return std::abs(level) >= kOnsetLevel;
-}
 
 }  // namespace
 
@@ -84,7 +79,7 @@ void StopTurns::AwaitSilence(std::size_t from) const {
     while (std::chrono::steady_clock::now() < deadline) {
         Sleep(10);
         const std::vector<std::int16_t> heard = m_recorder.Samples(from);
-        if (std::ssize(heard) >= quiet && std::none_of(heard.end() - quiet, heard.end(), Loud) &&
+        if (std::ssize(heard) >= quiet && std::none_of(heard.end() - quiet, heard.end(), IsLoud) &&
             !m_mixer.ClickPlays())
             return;
     }
@@ -96,7 +91,7 @@ std::optional<Seconds> SilentAfter(const Stop& stop, std::span<const std::int16_
     const std::size_t end = std::min(stop.to, recording.size());
     const std::size_t begin = std::min(stop.from - std::min(stop.from, kLookBack), end);
     const auto around = recording.subspan(begin, end - begin);
-    const auto last = std::find_if(around.rbegin(), around.rend(), Loud);
+    const auto last = std::find_if(around.rbegin(), around.rend(), IsLoud);
     if (last == around.rend())
         return std::nullopt;
     const std::size_t position = begin + static_cast<std::size_t>(around.rend() - last) - 1;

@@ -45,9 +45,7 @@ void Turns::AwaitEnd(const Player& player, std::size_t from) const {
     while (std::chrono::steady_clock::now() < deadline) {
         Sleep(10);
         const std::vector<std::int16_t> heard = m_recorder.Samples(from);
-        sounded = sounded || std::ranges::any_of(heard, [](std::int16_t level) {
-                      return std::abs(level) >= kOnsetLevel;
-                  });
+        sounded = sounded || std::ranges::any_of(heard, IsLoud);
         const bool silent = std::ssize(heard) >= silence &&
                             std::all_of(heard.end() - silence, heard.end(), [](std::int16_t level) {
                                 return std::abs(level) <= kSilenceLevel;

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <utility>

@@ -68,8 +68,8 @@ LaneView WaveOutput::View() const {
         .queued = Queued(), .paused = m_paused, .setOffMs = m_setOffMs, .refusedMs = m_refusedMs};
 }
 
-// The device marks every block as played, and the thread is told to take them back, without the
-// mixer hearing of them, and to let the device rest.
+// The device marks every block as played. They are taken back here, and the mixer forgets them as
+// unheard; the thread, once woken, lets the device rest.
 void WaveOutput::Silence() {
     m_tailLeft = 0;
     m_paused = false;
