@@ -12,6 +12,7 @@
 // measured until Wine has written the registry that opening the devices changed.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "bench/sound/click_finder.h"
 #include "bench/sound/host_holds.h"
 #include "bench/sound/loss_tally.h"
+#include "bench/sound/medians.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/registry_save.h"
@@ -39,6 +41,10 @@ constexpr int kBusyPlays = 100;
 constexpr int kOverlapPlays = 20;  // of each player, on a quiet machine and on a busy one
 constexpr int kClicksOverSteady = 100;
 constexpr int kStopRounds = 40;  // of each way of stopping, on a quiet machine and on a busy one
+// The ratio of the stops' medians is judged by the low end of what this share of plays drawn
+// again from them gives: a tie misses about once in a hundred runs, a mixer twice as late
+// every time.
+constexpr double kStopSpreadShare = 0.98;
 
 // Sounds of two clicks that are ended 50 ms into them, between their clicks, while the device holds
 // the second.
@@ -76,11 +82,6 @@ std::vector<std::uint8_t> LoadClick() {
     if (!bytes)
         throw std::runtime_error{"the catalog has no click sound"};
     return {bytes, bytes + SizeofResource(catalog.get(), resource)};
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // What each player made of its plays.
@@ -337,41 +338,40 @@ void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
     MeasureOverSteady(report, "sound.stop.gaps", mixer, theirs, recorder, kEndedBetween);
 }
 
-// The medians of each way of stopping, in milliseconds from the call to the sound's last sample at
-// the output.
-struct StopMedians {
-    std::array<std::array<double, kStoppingWays>, kPlayerCount> ms{};
+// How soon each way of stopping fell silent, in milliseconds from the call to the sound's last
+// sample at the output.
+struct StopTimes {
+    std::array<std::array<std::vector<double>, kStoppingWays>, kPlayerCount> ms;
     int unheard = 0;
 
+    const std::vector<double>& Of(std::size_t player, Stopping way) const {
+        return ms[player][static_cast<std::size_t>(way)];
+    }
     std::string Text(std::size_t player, Stopping way) const {
-        return MsText(ms[player][static_cast<std::size_t>(way)]);
+        return MsText(Median(Of(player, way)));
     }
 };
 
-StopMedians JudgeStops(const std::vector<Stop>& stops, const OutputRecorder& recorder) {
+StopTimes JudgeStops(const std::vector<Stop>& stops, const OutputRecorder& recorder) {
     const std::vector<std::int16_t> recording = recorder.Samples();
-    std::array<std::array<std::vector<double>, kStoppingWays>, kPlayerCount> ms;
-    StopMedians medians;
+    StopTimes times;
     for (const Stop& stop : stops) {
         const std::optional<Seconds> silent = SilentAfter(stop, recording, recorder);
+        std::vector<double>& ms = times.ms[stop.player][static_cast<std::size_t>(stop.way)];
         if (silent)
-            ms[stop.player][static_cast<std::size_t>(stop.way)].push_back(silent->count() * 1000);
+            ms.push_back(silent->count() * 1000);
         else
-            ++medians.unheard;
+            ++times.unheard;
     }
-    for (std::size_t player = 0; player < kPlayerCount; ++player) {
-        for (std::size_t way = 0; way < kStoppingWays; ++way)
-            medians.ms[player][way] = Median(ms[player][way]);
-    }
-    return medians;
+    return times;
 }
 
-std::string StopText(const StopMedians& medians) {
-    return "ending " + medians.Text(kMixer, Stopping::Ends) + " against " +
-           medians.Text(kSystem, Stopping::Ends) + ", replacing " +
-           medians.Text(kMixer, Stopping::Replaces) + " against " +
-           medians.Text(kSystem, Stopping::Replaces) + ", pausing " +
-           medians.Text(kMixer, Stopping::Pauses);
+std::string StopText(const StopTimes& times) {
+    return "ending " + times.Text(kMixer, Stopping::Ends) + " against " +
+           times.Text(kSystem, Stopping::Ends) + ", replacing " +
+           times.Text(kMixer, Stopping::Replaces) + " against " +
+           times.Text(kSystem, Stopping::Replaces) + ", pausing " +
+           times.Text(kMixer, Stopping::Pauses);
 }
 
 // While another sound plays on another sample of the same driver, which begins before the first
@@ -390,19 +390,26 @@ void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder
     const auto busyStops = UnderLoad(report, [&] { return turns.Run(kStopRounds); });
     const OutputStatistics after = mixer.Statistics();
 
-    const StopMedians quiet = JudgeStops(quietStops, recorder);
-    const StopMedians busy = JudgeStops(busyStops.played, recorder);
+    const StopTimes quiet = JudgeStops(quietStops, recorder);
+    const StopTimes busy = JudgeStops(busyStops.played, recorder);
     report.Require(quiet.unheard + busy.unheard == 0,
                    "every stopped sound is heard before it stops");
-    const double ours = quiet.ms[kMixer][static_cast<std::size_t>(Stopping::Ends)];
-    const double theirs = quiet.ms[kSystem][static_cast<std::size_t>(Stopping::Ends)];
-    report.Row("sound.stop", ours / std::max(theirs, 1e-3), 1,
-               "from the call to the sound's last sample at the output, against PlaySound, as "
-               "medians of " +
-                   std::to_string(kStopRounds) + " each, over another sound of the mixer's: " +
-                   StopText(quiet) + "; with every core busy " + StopText(busy) + "; " +
-                   std::to_string(after.sharedStops - before.sharedStops) +
-                   " stopped on a device that they shared");
+    // Both players end at the sound server's own pace, and either's time varies with where in
+    // it the call falls, far more than they differ: a tie reads now below 1 and now above it.
+    // So the row fails only where the mixer is later beyond what the plays can tell apart.
+    const RatioSpread spread = SpreadOfRatio(quiet.Of(kMixer, Stopping::Ends),
+                                             quiet.Of(kSystem, Stopping::Ends), kStopSpreadShare);
+    report.RowNotShownAbove(
+        "sound.stop", spread.ratio, spread.low, 1,
+        "from the call to the sound's last sample at the output, against PlaySound, as medians "
+        "of " +
+            std::to_string(kStopRounds) + " each, over another sound of the mixer's: " +
+            StopText(quiet) + "; with every core busy " + StopText(busy) + "; " +
+            std::to_string(after.sharedStops - before.sharedStops) +
+            " stopped on a device that they shared; the ratio lies between " +
+            RatioText(spread.low) + " and " + RatioText(spread.high) + " in " +
+            std::to_string(std::lround(kStopSpreadShare * 100)) +
+            " of 100 draws again from these plays");
 }
 
 }  // namespace

@@ -4,13 +4,29 @@
 #include <iomanip>
 #include <sstream>
 
-void Report::Row(const std::string& name, double ratio, double atMost, const std::string& details) {
-    const bool met = ratio <= atMost;
-    m_failed = m_failed || !met;
+namespace {
+
+void PrintRow(const std::string& name, double ratio, double atMost, bool met,
+              const std::string& details) {
     constexpr const char* kWidth = sizeof(void*) == 4 ? "win32" : "win64";
     std::printf("%-18s %s %7s  at most %-5g %-6s  %s\n", name.c_str(), kWidth,
                 RatioText(ratio).c_str(), atMost, met ? "ok" : "MISSED", details.c_str());
     std::fflush(stdout);
+}
+
+}  // namespace
+
+void Report::Row(const std::string& name, double ratio, double atMost, const std::string& details) {
+    const bool met = ratio <= atMost;
+    m_failed = m_failed || !met;
+    PrintRow(name, ratio, atMost, met, details);
+}
+
+void Report::RowNotShownAbove(const std::string& name, double ratio, double low, double atMost,
+                              const std::string& details) {
+    const bool met = low <= atMost;
+    m_failed = m_failed || !met;
+    PrintRow(name, ratio, atMost, met, details);
 }
 
 void Report::Require(bool holds, const std::string& what) {

@@ -11,6 +11,11 @@ public:
     // The ratio is of figures measured in this run; the details say what they were.
     void Row(const std::string& name, double ratio, double atMost, const std::string& details);
 
+    // The same for a ratio that its run can place no nearer than from low upwards: it meets its
+    // target unless even low lies above it.
+    void RowNotShownAbove(const std::string& name, double ratio, double low, double atMost,
+                          const std::string& details);
+
     // A figure means nothing when the work that was timed went wrong.
     void Require(bool holds, const std::string& what);
 
