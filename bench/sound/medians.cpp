@@ -32,10 +32,9 @@ double Median(std::vector<double> values) {
 
 RatioSpread SpreadOfRatio(std::span<const double> ours, std::span<const double> theirs,
                           double share) {
-    const std::vector<double> oursAll{ours.begin(), ours.end()};
-    const std::vector<double> theirsAll{theirs.begin(), theirs.end()};
     RatioSpread spread;
-    spread.ratio = Ratio(Median(oursAll), Median(theirsAll));
+    spread.ratio =
+        Ratio(Median({ours.begin(), ours.end()}), Median({theirs.begin(), theirs.end()}));
     if (ours.empty() || theirs.empty()) {
         spread.low = spread.high = spread.ratio;
         return spread;
