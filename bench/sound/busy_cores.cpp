@@ -12,7 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // Should this program end without stopping them, the loops stop by themselves.
 constexpr int kLongestLoadSeconds = 900;
@@ -44,15 +43,6 @@ std::string TempFile(const std::string& name) {
 // A watcher writes a line of some 30 bytes for each hold, a few times a minute: far less than this,
 // which is all that is read of what it wrote.
 constexpr std::size_t kMostHoldBytes = 1 << 20;
-
-// The moment of the host's time 0, as near as asking for its time allows.
-Clock::time_point HostEpoch() {
-    const Clock::time_point before = Clock::now();
-    const double seconds = std::stod(RunOnHost("date +%s.%N"));
-    const Clock::time_point after = Clock::now();
-    return before + (after - before) / 2 -
-           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>{seconds});
-}
 
 }  // namespace
 

@@ -76,15 +76,21 @@ HoldExcuses::HoldExcuses(std::vector<Hold> holds) : m_holds(std::move(holds)) {
         m_left.push_back(hold.length);
 }
 
-int HoldExcuses::Excuse(Clock::time_point began, int lostMs) {
-    std::chrono::milliseconds left{lostMs};
-    for (std::size_t i = 0; i < m_holds.size() && left.count() > 0; ++i) {
+std::size_t HoldExcuses::Count(HoldCause cause) const {
+    return static_cast<std::size_t>(std::ranges::count(m_holds, cause, &Hold::cause));
+}
+
+Excused HoldExcuses::Excuse(Clock::time_point began, int lostMs) {
+    Excused excused;
+    int left = lostMs;
+    for (std::size_t i = 0; i < m_holds.size() && left > 0; ++i) {
         const Hold& hold = m_holds[i];
         if (began < hold.from - kHostTimeError || began > hold.to + kOnItsWay + kHostTimeError)
             continue;
-        const std::chrono::milliseconds excused = std::min(left, m_left[i]);
-        m_left[i] -= excused;
-        left -= excused;
+        const int share = std::min(left, static_cast<int>(m_left[i].count()));
+        m_left[i] -= std::chrono::milliseconds{share};
+        left -= share;
+        (hold.cause == HoldCause::kHost ? excused.hostMs : excused.serverMs) += share;
     }
-    return lostMs - static_cast<int>(left.count());
+    return excused;
 }

@@ -2,6 +2,7 @@
 // its cores, by the shell that the tests use.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "tests/support/host_shell.h"
@@ -9,3 +10,6 @@
 // Runs a shell command in the environment of scripts/headless, waits for it and returns what it
 // printed. Throws when it fails.
 std::string RunOnHost(const std::string& command);
+
+// The moment of the host's time 0, as `date +%s.%N` tells it, as near as asking for it allows.
+std::chrono::steady_clock::time_point HostEpoch();

@@ -1,5 +1,6 @@
 // What a row counts of the sound that the output lacked, and what it leaves out where the host held
-// a core. A row that leaves out too much is no measurement.
+// a core or the sound server found Wine's stream empty. A row that leaves out too much is no
+// measurement.
 #pragma once
 
 #include <chrono>
@@ -21,8 +22,8 @@ struct LossTally {
     void Add(HoldExcuses& excuses, Moment began, int lostMs, bool reachesEnd,
              const std::string& where);
 
-    // What was left out, for a row's details.
-    std::string LeftOutText(const HoldExcuses& excuses) const;
+    // What was left out, for a row's details, of whose sound where that is given.
+    std::string LeftOutText(const HoldExcuses& excuses, const std::string& whose = {}) const;
 };
 
 // Fails where more than a tenth of the places measured, or of the milliseconds, was left out.

@@ -9,10 +9,13 @@
 // what the output lacks of the steady one; the same sound looped by PlaySound alone, before that,
 // tells what the machine's own way to the output loses. Last, a loud sound that each player ends,
 // replaces or pauses, where what counts is how soon it falls silent after the call. Nothing is
-// measured until Wine has written the registry that opening the devices changed.
+// measured until Wine has written the registry that opening the devices changed. Of what is lost,
+// what the host's holds of a core explain is not counted, nor what the sound server's log explains
+// where it found Wine's stream empty.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +27,7 @@
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/registry_save.h"
+#include "bench/sound/sound_server_log.h"
 #include "bench/sound/steady_run.h"
 #include "bench/sound/stops.h"
 #include "bench/sound/turns.h"
@@ -97,15 +101,34 @@ struct Loaded {
     Played played;
     std::vector<Hold> holds;
     unsigned cores = 0;
+    Moment from;  // before the plays began
+    Moment to;    // after they had all been heard
 };
 
 template <typename Play>
 auto UnderLoad(Report& report, Play play) -> Loaded<decltype(play())> {
     const BusyCores load;
-    Loaded<decltype(play())> loaded{play(), {}, load.Count()};
+    const Moment from = std::chrono::steady_clock::now();
+    Loaded<decltype(play())> loaded{play(), {}, load.Count(), from, {}};
+    loaded.to = std::chrono::steady_clock::now();
     report.Require(load.Running(), "the cores are busy to the end");
     loaded.holds = load.Holds();
     return loaded;
+}
+
+// What may leave out some of a loss of the plays: the host's holds, and the times that the sound
+// server found a stream empty, but for a player whose device itself ran dry meanwhile, which may
+// have left the stream empty.
+template <typename Played>
+HoldExcuses ExcusesOf(const Loaded<Played>& loaded, const SoundServerLog& server,
+                      bool deviceRanDry) {
+    std::vector<Hold> holds = loaded.holds;
+    if (!deviceRanDry) {
+        std::ranges::copy_if(server.RunDries(), std::back_inserter(holds), [&](const Hold& dry) {
+            return dry.to >= loaded.from && dry.from <= loaded.to;
+        });
+    }
+    return HoldExcuses{std::move(holds)};
 }
 
 std::array<Outcome, kPlayerCount> Judge(const std::vector<Play>& plays,
@@ -184,7 +207,8 @@ std::string MsText(double ms) {
 }
 
 void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
-                  const OutputRecorder& recorder, const RegistrySave& save) {
+                  const OutputRecorder& recorder, const SoundServerLog& server,
+                  const RegistrySave& save) {
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     const Turns turns{recorder, {&mixer, &system}};
@@ -199,7 +223,7 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
     const OutputStatistics after = mixer.Statistics();
 
     const auto quiet = Judge(quietPlays, recorder, finder);
-    HoldExcuses excuses{busyPlays.holds};
+    HoldExcuses excuses = ExcusesOf(busyPlays, server, after.underruns > before.underruns);
     const auto busy = Judge(busyPlays.played, recorder, finder, excuses);
     for (const auto& outcomes : {quiet, busy}) {
         for (const Outcome& outcome : outcomes)
@@ -222,9 +246,9 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
                    " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
                    busy[kMixer].lost.places + "; PlaySound lost " +
                    std::to_string(busy[kSystem].lost.countedMs) + " ms" +
-                   busy[kSystem].lost.places + "; " + busy[kMixer].lost.LeftOutText(excuses) +
-                   " of the mixer's, and PlaySound " +
-                   std::to_string(busy[kSystem].lost.leftOutMs) + " ms");
+                   busy[kSystem].lost.places + "; " +
+                   busy[kMixer].lost.LeftOutText(excuses, " of the mixer's sound") + ", nor " +
+                   std::to_string(busy[kSystem].lost.leftOutMs) + " ms of PlaySound's");
 }
 
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
@@ -269,19 +293,21 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
                    MsText(Median(busy[kSystem].latenciesMs)));
 }
 
-// What PlaySound loses of the steady sound looping alone, with the holds that it met.
+// What PlaySound loses of the steady sound looping alone, and what of it was left out.
 struct SteadyAlone {
     SteadyOutcome heard;
-    std::size_t holds = 0;
+    std::string leftOut;
 };
 
 // With no device of the mixer open beside PlaySound's.
-SteadyAlone MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder) {
+SteadyAlone MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder,
+                               const SoundServerLog& server) {
     SystemPlayer system{click};
     const auto run =
         UnderLoad(report, [&] { return PlaySteadyAlone(system, recorder, kClicksOverSteady); });
-    HoldExcuses excuses{run.holds};
-    SteadyAlone alone{Judge(run.played, recorder, excuses), excuses.Count()};
+    HoldExcuses excuses = ExcusesOf(run, server, false);
+    SteadyAlone alone{Judge(run.played, recorder, excuses), {}};
+    alone.leftOut = alone.heard.tones.LeftOutText(excuses);
     report.Require(
         alone.heard.tones.countedMs + alone.heard.tones.leftOutMs < alone.heard.measuredMs,
         "PlaySound's looping sound is heard");
@@ -291,13 +317,13 @@ SteadyAlone MeasureSteadyAlone(Report& report, ByteView click, const OutputRecor
 // Clicks over the mixer's steady sound, each ended between two clicks where that is given.
 void MeasureOverSteady(Report& report, const std::string& row, MixerPlayer& mixer,
                        const SteadyAlone& theirs, const OutputRecorder& recorder,
-                       std::optional<Ending> ending) {
+                       const SoundServerLog& server, std::optional<Ending> ending) {
     const OutputStatistics before = mixer.Statistics();
     const auto run = UnderLoad(
         report, [&] { return PlayOverSteady(mixer, recorder, kClicksOverSteady, ending); });
     const OutputStatistics after = mixer.Statistics();
 
-    HoldExcuses excuses{run.holds};
+    HoldExcuses excuses = ExcusesOf(run, server, after.underruns > before.underruns);
     const SteadyOutcome steady = Judge(run.played, recorder, excuses);
     report.Require(steady.tones.countedMs + steady.tones.leftOutMs < steady.measuredMs,
                    "the mixer's looping sound is heard");
@@ -312,30 +338,29 @@ void MeasureOverSteady(Report& report, const std::string& row, MixerPlayer& mixe
                      std::to_string(ending->apart.count()) + " ms apart, each ended " +
                      std::to_string(ending->after.count()) + " ms after its start"
                : std::to_string(kClicksOverSteady) + " clicks";
-    report.Row(
-        row, steady.tones.countedMs, 0,
-        "ms lost of a looping sound under " + clicks + ", with " + std::to_string(run.cores) +
-            " cores busy" + steady.tones.places + "; " + std::to_string(steady.clicksHeard) +
-            " clicks heard, " + std::to_string(after.underruns - before.underruns) +
-            " underruns counted, then " + std::to_string(after.blocks) + " blocks queued, " +
-            std::to_string(after.sharedStops - before.sharedStops) +
-            " clicks ended on a device that they shared; " + steady.tones.LeftOutText(excuses) +
-            "; PlaySound lost " + std::to_string(theirs.heard.tones.countedMs) +
-            " ms of the sound looping alone" + theirs.heard.tones.places + ", and " +
-            std::to_string(theirs.heard.tones.leftOutMs) + " ms in " +
-            std::to_string(theirs.holds) + " holds of the host, not counted");
+    report.Row(row, steady.tones.countedMs, 0,
+               "ms lost of a looping sound under " + clicks + ", with " +
+                   std::to_string(run.cores) + " cores busy" + steady.tones.places + "; " +
+                   std::to_string(steady.clicksHeard) + " clicks heard, " +
+                   std::to_string(after.underruns - before.underruns) +
+                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued, " +
+                   std::to_string(after.sharedStops - before.sharedStops) +
+                   " clicks ended on a device that they shared; " +
+                   steady.tones.LeftOutText(excuses) + "; PlaySound lost " +
+                   std::to_string(theirs.heard.tones.countedMs) + " ms of the sound looping alone" +
+                   theirs.heard.tones.places + ", where " + theirs.leftOut);
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry
 // over.
 void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
-                    const OutputRecorder& recorder) {
-    const SteadyAlone theirs = MeasureSteadyAlone(report, click, recorder);
+                    const OutputRecorder& recorder, const SoundServerLog& server) {
+    const SteadyAlone theirs = MeasureSteadyAlone(report, click, recorder, server);
     MixerPlayer mixer{click};
     SystemPlayer system{click};
     MeasureBeneath(report, {&mixer, &system}, finder, recorder);
-    MeasureOverSteady(report, "sound.overlap.gaps", mixer, theirs, recorder, std::nullopt);
-    MeasureOverSteady(report, "sound.stop.gaps", mixer, theirs, recorder, kEndedBetween);
+    MeasureOverSteady(report, "sound.overlap.gaps", mixer, theirs, recorder, server, std::nullopt);
+    MeasureOverSteady(report, "sound.stop.gaps", mixer, theirs, recorder, server, kEndedBetween);
 }
 
 // How soon each way of stopping fell silent, in milliseconds from the call to the sound's last
@@ -421,8 +446,11 @@ int main() {
         const std::vector<std::uint8_t> click = LoadClick();
         const ClickFinder finder{LevelsOf(click, kRate), kRate};
         const OutputRecorder recorder;
-        MeasureAlone(report, click, finder, recorder, save);
-        MeasureOverlap(report, click, finder, recorder);
+        const SoundServerLog server;
+        if (!server.Kept())
+            report.Note("the sound server kept no log, so no loss is put down to its streams");
+        MeasureAlone(report, click, finder, recorder, server, save);
+        MeasureOverlap(report, click, finder, recorder, server);
         MeasureStops(report, click, recorder);
         report.Require(recorder.LostOnTheWay() < Seconds{0.005},
                        "the recording loses nothing on its way, and it lost " +

@@ -77,6 +77,18 @@ TEST(HostHolds, LeaveOutOfALossNoMoreThanTheyLasted) {
                              {At(2'000), At(2'070), milliseconds{50}},
                              {At(2'010), At(2'100), milliseconds{80}}}};
         for (std::size_t i = 0; i < losses.size(); ++i)
-            EXPECT_EQ(excuses.Excuse(At(losses[i].first), losses[i].second), excused[i]) << what;
+            EXPECT_EQ(excuses.Excuse(At(losses[i].first), losses[i].second).Total(), excused[i])
+                << what;
     }
+}
+
+// The sound server's holds leave out what they explain as the host's do, and are told apart.
+TEST(HostHolds, SayWhichCauseLeftOutWhat) {
+    HoldExcuses excuses{{{At(1'000), At(1'100), milliseconds{80}},
+                         {At(1'040), At(1'060), milliseconds{23}, HoldCause::kServer}}};
+    EXPECT_EQ(excuses.Count(HoldCause::kHost), 1U);
+    EXPECT_EQ(excuses.Count(HoldCause::kServer), 1U);
+    const Excused excused = excuses.Excuse(At(1'050), 120);
+    EXPECT_EQ(excused.hostMs, 80);
+    EXPECT_EQ(excused.serverMs, 23);
 }
