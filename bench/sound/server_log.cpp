@@ -54,15 +54,13 @@ std::vector<Line> ParseLines(std::string_view log) {
     return lines;
 }
 
-// What follows the opening up to the closing mark, or to the end where that is '\0'.
+// What follows the opening up to the closing mark.
 std::optional<std::string_view> After(std::string_view text, std::string_view opening,
                                       char closing) {
     const std::size_t at = text.find(opening);
     if (at == std::string_view::npos)
         return std::nullopt;
     const std::string_view rest = text.substr(at + opening.size());
-    if (closing == '\0')
-        return rest;
     const std::size_t end = rest.find(closing);
     if (end == std::string_view::npos)
         return std::nullopt;
@@ -105,10 +103,11 @@ std::vector<Hold> ParseRunDries(std::string_view log, Clock::time_point epoch,
     const std::vector<Line> lines = ParseLines(log);
     std::map<std::string_view, milliseconds> freed;
     for (const Line& line : lines) {
-        // "Freeing input 2 "audio stream #1""
-        if (const auto rest = After(line.text, "Freeing input ", '\0'))
-            if (const auto name = After(*rest, "\"", '"'))
-                freed[*name] = line.at;
+        // "Freeing input 2 "audio stream #1"", the line's only name in quotes
+        if (line.text.find("Freeing input ") == std::string_view::npos)
+            continue;
+        if (const auto name = After(line.text, "\"", '"'))
+            freed[*name] = line.at;
     }
     const milliseconds ahead = RenderedAhead(lines);
 

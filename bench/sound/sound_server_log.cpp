@@ -14,6 +14,10 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kMark = "sound-bench-mark";
 
+// The lines read of a whole run of the benchmark come to some 700 KB, far less than this, which is
+// all that is read of them. Those beyond it are the latest, whose holds would then not be found.
+constexpr std::size_t kMostLogBytes = 16 << 20;
+
 }  // namespace
 
 SoundServerLog::SoundServerLog() {
@@ -42,5 +46,6 @@ std::vector<Hold> SoundServerLog::RunDries() const {
 }
 
 std::string SoundServerLog::Read() const {
-    return RunOnHost(std::string{"grep -a -E '"} + kServerLogLines + "' '" + m_file + "' || :");
+    return RunOnHost(std::string{"grep -a -E '"} + kServerLogLines + "' '" + m_file +
+                     "' | head -c " + std::to_string(kMostLogBytes));
 }

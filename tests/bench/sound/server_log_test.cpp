@@ -36,10 +36,9 @@ constexpr const char* kLog =
     "( 700.010|  31.000) D: [null-sink] protocol-native.c: Implicit underrun of 'audio stream #9'\n"
     "( 700.019|   0.009) D: [null-sink] protocol-native.c: Requesting rewind due to end of "
     "underrun.\n"
-    // One that got nothing more before the log was read.
+    // One that got nothing more before the log was read, whose last line is still being written.
     "( 800.000| 99.000) D: [null-sink] protocol-native.c: Implicit underrun of 'audio stream #10'\n"
-    "( 800.500|   0.500) D: [null-sink] protocol-native.c: Requesting rewind due to end";  // being
-                                                                                           // written
+    "( 800.500|   0.500) D: [null-sink] protocol-native.c: Requesting rewind due to end";
 
 }  // namespace
 
