@@ -46,7 +46,9 @@ constexpr std::size_t kMostHoldBytes = 1 << 20;
 
 }  // namespace
 
-BusyCores::BusyCores() : m_count(std::max(std::thread::hardware_concurrency(), 1U)) {
+// The host's clock is read before the loops start, while asking for it is quick.
+BusyCores::BusyCores()
+    : m_count(std::max(std::thread::hardware_concurrency(), 1U)), m_hostClock(ReadHostClock()) {
     m_session = RunOnHost("setsid timeout " + std::to_string(kLongestLoadSeconds) +
                           " sh -c 'for core in $(seq " + std::to_string(m_count) +
                           "); do (while :; do :; done) & done; wait' </dev/null >/dev/null 2>&1 & "
@@ -54,10 +56,9 @@ BusyCores::BusyCores() : m_count(std::max(std::thread::hardware_concurrency(), 1
     m_script = TempFile("holds-watcher");
     m_holdsFile = TempFile("holds");
     std::ofstream{m_script, std::ios::binary} << kWatcher;
-    m_hostEpoch = HostEpoch();
-    m_watcher = RunOnHost("setsid timeout " + std::to_string(kLongestLoadSeconds) + " bash '" +
-                          HostPath(m_script) + "' </dev/null >'" + HostPath(m_holdsFile) +
-                          "' 2>/dev/null & printf $!");
+    m_watcher = RunOnHost("setsid timeout " + std::to_string(kLongestLoadSeconds) + " bash " +
+                          ShellQuoted(HostPath(m_script)) + " </dev/null >" +
+                          ShellQuoted(HostPath(m_holdsFile)) + " 2>/dev/null & printf $!");
 }
 
 // The session holds timeout, the shell that it runs and the shell's loops.
@@ -70,12 +71,8 @@ bool BusyCores::Running() const {
     }
 }
 
-std::vector<Hold> BusyCores::Holds() const {
-    std::string lines(kMostHoldBytes, '\0');
-    std::ifstream file{m_holdsFile, std::ios::binary};
-    file.read(lines.data(), static_cast<std::streamsize>(lines.size()));
-    lines.resize(static_cast<std::size_t>(file.gcount()));
-    return ParseHolds(lines, m_hostEpoch);
+std::vector<Cause> BusyCores::Holds() const {
+    return ParseHolds(ReadOnHost(HostPath(m_holdsFile), kMostHoldBytes), m_hostClock);
 }
 
 BusyCores::~BusyCores() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/sound/host_holds.h"
+#include "bench/sound/host_shell.h"
 #include "platform/win32/pinned.h"
 
 class BusyCores : Pinned {
@@ -25,15 +26,15 @@ public:
     bool Running() const;
 
     // When the host held a core of the machine, since the loops began.
-    std::vector<Hold> Holds() const;
+    std::vector<Cause> Holds() const;
 
 private:
     unsigned m_count;
+    HostClock m_hostClock;
     std::string m_session;  // the host's number of the loops' session, and of their process group
 
     // A watcher of the machine's count of stolen time, in a session of its own.
     std::string m_script;
     std::string m_holdsFile;
     std::string m_watcher;
-    std::chrono::steady_clock::time_point m_hostEpoch;  // the moment of the host's time 0
 };

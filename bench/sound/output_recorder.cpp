@@ -1,11 +1,13 @@
 #include "bench/sound/output_recorder.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
 
+#include "bench/sound/click_finder.h"
 #include "bench/sound/host_shell.h"
 #include "platform/win32/handles.h"
 
@@ -14,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kSampleBytes = sizeof(std::int16_t);
+
+constexpr std::chrono::seconds kQuietPatience{10};
 
 // Long enough that the watcher sees some pieces arrive at once even on a busy machine.
 constexpr Seconds kStretch{5};
@@ -32,7 +36,7 @@ OutputRecorder::OutputRecorder()
           (fs::temp_directory_path() / ("output" + std::to_string(GetCurrentProcessId()) + ".raw"))
               .string()) {
     m_process = RunOnHost("parec --raw --format=s16le --channels=1 --latency-msec=10 --rate=" +
-                          std::to_string(kRate) + " >'" + HostPath(m_file) +
+                          std::to_string(kRecordingRate) + " >'" + HostPath(m_file) +
                           "' 2>/dev/null </dev/null & printf $!");
     const Moment deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
     while (Length() == 0) {
@@ -77,6 +81,23 @@ Moment OutputRecorder::ArrivalOf(std::size_t position) const {
     return arrival == m_arrivals.end() ? m_arrivals.back().moment : arrival->moment;
 }
 
+bool OutputRecorder::AwaitQuiet(std::size_t from, const Quiet& quiet) const {
+    const auto lasting = static_cast<std::ptrdiff_t>(quiet.lasting.count() * kRecordingRate);
+    const Moment deadline = std::chrono::steady_clock::now() + kQuietPatience;
+    bool loud = !quiet.afterLoud;
+    while (std::chrono::steady_clock::now() < deadline) {
+        Sleep(10);
+        const std::vector<std::int16_t> heard = Samples(from);
+        loud = loud || std::ranges::any_of(heard, IsLoud);
+        if (loud && std::ssize(heard) >= lasting &&
+            std::all_of(heard.end() - lasting, heard.end(),
+                        [&](int level) { return std::abs(level) <= quiet.level; }) &&
+            (!quiet.done || quiet.done()))
+            return true;
+    }
+    return false;
+}
+
 // The least lag of each stretch of the run: by how much the recording lies behind the clock, at the
 // arrivals that came soonest. The sound server's pace may differ a little from the clock's, and
 // its lag drift slowly; samples lost on the way raise the lag of every later stretch at once.
@@ -88,7 +109,7 @@ Seconds OutputRecorder::LostOnTheWay() const {
         const Seconds since = arrival.moment - first.moment;
         const auto stretch = static_cast<std::size_t>(since / kStretch);
         const double lag =
-            since.count() - static_cast<double>(arrival.length - first.length) / kRate;
+            since.count() - static_cast<double>(arrival.length - first.length) / kRecordingRate;
         leastLags.resize(std::max(leastLags.size(), stretch + 1),
                          std::numeric_limits<double>::infinity());
         leastLags[stretch] = std::min(leastLags[stretch], lag);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,13 +17,20 @@
 #include "bench/support/measure.h"
 #include "platform/win32/pinned.h"
 
-using Moment = std::chrono::steady_clock::time_point;
+// The recording's samples are mono, of 16 bits, at this rate.
+constexpr int kRecordingRate = 22'050;
+
+// What a wait for the output to fall quiet waits for: the recording has held nothing louder than
+// the level for so long, since a loud sample where that is asked, and the condition holds.
+struct Quiet {
+    Seconds lasting;
+    int level;
+    bool afterLoud;
+    std::function<bool()> done;
+};
 
 class OutputRecorder : Pinned {
 public:
-    // Mono samples of 16 bits.
-    static constexpr int kRate = 22'050;
-
     // Returns when sound is being recorded. Throws when it is not.
     OutputRecorder();
     ~OutputRecorder();
@@ -34,6 +42,10 @@ public:
     // When the sample at this position was first seen; for one that has not arrived, when the
     // last piece did.
     Moment ArrivalOf(std::size_t position) const;
+
+    // Waits until the recording from the position on is quiet; false where it is not within a time
+    // so long that only a fault explains it.
+    [[nodiscard]] bool AwaitQuiet(std::size_t from, const Quiet& quiet) const;
 
     // The recording keeps the sound server's pace, one sample after another at a fixed rate. So
     // the pieces that arrive soonest keep their distance behind the clock, unless samples were

@@ -6,13 +6,12 @@
 #include <span>
 #include <vector>
 
+#include "bench/support/measure.h"
 #include "platform/audio/audio.h"
 #include "platform/audio/output_statistics.h"
 #include "platform/formats/byte_reader.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/pinned.h"
-
-using Moment = std::chrono::steady_clock::time_point;
 
 class Player {
 public:

@@ -11,23 +11,22 @@
 // replaces or pauses, where what counts is how soon it falls silent after the call. Nothing is
 // measured until Wine has written the registry that opening the devices changed. Of what is lost,
 // what the host's holds of a core explain is not counted, nor what the sound server's log explains
-// where it found Wine's stream empty.
+// where it found the stream of the sound that was lost empty.
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "bench/sound/busy_cores.h"
 #include "bench/sound/click_finder.h"
-#include "bench/sound/host_holds.h"
-#include "bench/sound/loss_tally.h"
+#include "bench/sound/left_out.h"
+#include "bench/sound/logging_server.h"
 #include "bench/sound/medians.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/registry_save.h"
-#include "bench/sound/sound_server_log.h"
 #include "bench/sound/steady_run.h"
 #include "bench/sound/stops.h"
 #include "bench/sound/turns.h"
@@ -35,6 +34,7 @@
 #include "bench/sound/wav_file.h"
 #include "bench/support/report.h"
 #include "catalog/page/layout.h"
+#include "platform/formats/wav.h"
 #include "platform/win32/handles.h"
 #include "toolkit/core/resource_types.h"
 
@@ -45,32 +45,30 @@ constexpr int kBusyPlays = 100;
 constexpr int kOverlapPlays = 20;  // of each player, on a quiet machine and on a busy one
 constexpr int kClicksOverSteady = 100;
 constexpr int kStopRounds = 40;  // of each way of stopping, on a quiet machine and on a busy one
-// The ratio of the stops' medians is judged by the low end of what this share of plays drawn
-// again from them gives: a tie misses about once in a hundred runs, a mixer twice as late
-// every time.
-constexpr double kStopSpreadShare = 0.98;
+// A stopped sound that falls silent 5 ms later than PlaySound's is late: that is a few of the sound
+// server's own periods, and some of the time that either takes.
+constexpr double kStopLimitMs = 2.5;
 
 // Sounds of two clicks that are ended 50 ms into them, between their clicks, while the device holds
 // the second.
 constexpr Ending kEndedBetween{.apart = std::chrono::milliseconds{80},
                                .after = std::chrono::milliseconds{50}};
 
-constexpr int kRate = OutputRecorder::kRate;
-
 // The click starts this long after the sound beneath it, which lasts well beyond the click even
 // where the mixer is late with it.
 constexpr std::chrono::milliseconds kBeneathLead{150};
-constexpr std::size_t kBeneathLength = kRate;
-static_assert(TwoTones{kBeneathClickLevel, kRate}.Peak() < kOnsetLevel);
+constexpr std::size_t kBeneathLength = kRecordingRate;
+static_assert(TwoTones{kBeneathClickLevel, kRecordingRate}.Peak() < kOnsetLevel);
 
 // Around the click, the recording holds the sound beneath at no less than this share of its peak.
 constexpr double kBeneathShare = 0.5;
-constexpr std::size_t kBeneathLook = kRate / 50;
-constexpr std::size_t kBeneathAfterEnd = kRate / 100;
+constexpr std::size_t kBeneathLook = kRecordingRate / 50;
+constexpr std::size_t kBeneathAfterEnd = kRecordingRate / 100;
 
 // A quiet sound that another sound starts over. It loops without a seam.
 std::vector<std::uint8_t> BeneathImage() {
-    return WavFileOf(TwoTones{kBeneathClickLevel, kRate}.Samples(kBeneathLength), kRate);
+    return WavFileOf(TwoTones{kBeneathClickLevel, kRecordingRate}.Samples(kBeneathLength),
+                     kRecordingRate);
 }
 
 // The click that the catalog plays when its first category is chosen, as the catalog holds it.
@@ -88,72 +86,89 @@ std::vector<std::uint8_t> LoadClick() {
     return {bytes, bytes + SizeofResource(catalog.get(), resource)};
 }
 
+// The samples that PlaySound gives the sound server for a sound, which are the sound's own, as the
+// server names them: "u8 1ch 22050Hz".
+std::string SpecOf(ByteView image) {
+    const std::optional<WavImage> wav = ReadWav(image);
+    if (!wav)
+        throw std::runtime_error{"a sound is no WAV file"};
+    const PcmFormat& format = wav->format;
+    return std::string{format.bits == 8 ? "u8" : "s16le"} + " " + std::to_string(format.channels) +
+           "ch " + std::to_string(format.rate) + "Hz";
+}
+
 // What each player made of its plays.
 struct Outcome {
     std::vector<double> latenciesMs;  // of the plays that were heard at all
     LossTally lost;
     int unheard = 0;
+    int unended = 0;  // of the plays after which the output did not fall silent
 };
 
 // Plays with a busy loop on every core, and when the host held one of them meanwhile.
 template <typename Played>
 struct Loaded {
     Played played;
-    std::vector<Hold> holds;
+    std::vector<Cause> holds;
     unsigned cores = 0;
-    Moment from;  // before the plays began
-    Moment to;    // after they had all been heard
 };
 
 template <typename Play>
 auto UnderLoad(Report& report, Play play) -> Loaded<decltype(play())> {
     const BusyCores load;
-    const Moment from = std::chrono::steady_clock::now();
-    Loaded<decltype(play())> loaded{play(), {}, load.Count(), from, {}};
-    loaded.to = std::chrono::steady_clock::now();
+    Loaded<decltype(play())> loaded{play(), {}, load.Count()};
     report.Require(load.Running(), "the cores are busy to the end");
     loaded.holds = load.Holds();
     return loaded;
 }
 
 // What may leave out some of a loss of the plays: the host's holds, and the times that the sound
-// server found a stream empty, but for a player whose device itself ran dry meanwhile, which may
-// have left the stream empty.
+// server found a stream empty.
 template <typename Played>
-HoldExcuses ExcusesOf(const Loaded<Played>& loaded, const SoundServerLog& server,
-                      bool deviceRanDry) {
-    std::vector<Hold> holds = loaded.holds;
-    if (!deviceRanDry) {
-        std::ranges::copy_if(server.RunDries(), std::back_inserter(holds), [&](const Hold& dry) {
-            return dry.to >= loaded.from && dry.from <= loaded.to;
-        });
-    }
-    return HoldExcuses{std::move(holds)};
+CauseLedger LedgerOf(const Loaded<Played>& loaded, const ServerLog& log) {
+    std::vector<Cause> causes = loaded.holds;
+    causes.insert(causes.end(), log.dries.begin(), log.dries.end());
+    return CauseLedger{std::move(causes)};
+}
+
+// The stream that plays the steady sound was opened before the run, and plays on after it.
+Sound SteadySound(const ServerLog& log, const SteadyRun& run, const OutputRecorder& recorder,
+                  bool deviceRanDry) {
+    const Moment from = recorder.ArrivalOf(run.from);
+    const Moment to = recorder.ArrivalOf(run.to);
+    return {StreamsWhere(log,
+                         [&](const ServerStream& stream) {
+                             return stream.created < from && (!stream.freed || *stream.freed > to);
+                         }),
+            deviceRanDry};
 }
 
 std::array<Outcome, kPlayerCount> Judge(const std::vector<Play>& plays,
                                         const OutputRecorder& recorder, const ClickFinder& finder,
-                                        HoldExcuses excuses = HoldExcuses{{}}) {
+                                        CauseLedger& ledger,
+                                        const std::array<Sound, kPlayerCount>& sounds) {
     const std::vector<std::int16_t> recording = recorder.Samples();
     std::array<Outcome, kPlayerCount> outcomes;
-    for (const auto& [player, from, call] : plays) {
+    for (const auto& [player, from, call, ended] : plays) {
         const HeardClick heard = finder.Find(recording, from);
         Outcome& outcome = outcomes[player];
+        outcome.unended += !ended;
         const std::string into = RatioText(Seconds{call - plays.front().call}.count());
         if (!heard.start) {
             ++outcome.unheard;
-            outcome.lost.Add(excuses, call, heard.lostMs, true,
+            outcome.lost.Add(ledger, call, heard.lostMs, true, sounds[player],
                              "of the click played " + into + " s in, never heard");
             continue;
         }
         outcome.latenciesMs.push_back(Seconds{recorder.ArrivalOf(*heard.start) - call}.count() *
                                       1000);
         if (heard.lostMs > 0)
-            outcome.lost.Add(excuses,
-                             recorder.ArrivalOf(*heard.start + heard.firstLostMs * kRate / 1000),
-                             heard.lostMs, false,
-                             "from " + std::to_string(heard.firstLostMs) +
-                                 " ms into the click played " + into + " s in");
+            outcome.lost.Add(
+                ledger,
+                recorder.ArrivalOf(*heard.start + heard.firstLostMs * kRecordingRate / 1000),
+                heard.lostMs, false, sounds[player],
+                "from " + std::to_string(heard.firstLostMs) + " ms into the click played " + into +
+                    " s in");
     }
     return outcomes;
 }
@@ -164,39 +179,58 @@ bool HoldsBeneath(std::span<const std::int16_t> recording, std::size_t from) {
     int peak = 0;
     for (const int level : look)
         peak = std::max(peak, std::abs(level));
-    return !look.empty() && peak >= kBeneathShare * TwoTones{kBeneathClickLevel, kRate}.Peak();
+    return !look.empty() &&
+           peak >= kBeneathShare * TwoTones{kBeneathClickLevel, kRecordingRate}.Peak();
 }
 
 // The plays whose click did not start over the sound beneath: the recording does not hold that
 // sound just before the call, or for the mixer, whose sound plays on, just after the click's end.
+// Of each player's plays with every core busy, those that the host held a core around are not
+// judged.
 struct Alone {
     std::array<int, kPlayerCount> before{};
     int afterMixer = 0;
-    int held = 0;  // of the plays that the host held a core through, which are not judged
-    int judged = 0;
+    std::array<int, kPlayerCount> held{};
+    std::array<int, kPlayerCount> busy{};
 
     int Total() const { return before[kMixer] + before[kSystem] + afterMixer; }
+
+    // Where the host held a core around more than a tenth of a player's busy plays.
+    std::optional<std::string> Unmeasured() const {
+        for (const std::size_t player : {kMixer, kSystem}) {
+            if (BeyondATenth(held[player], busy[player]))
+                return "judged the sound beneath in fewer than nine tenths of " +
+                       std::string{player == kMixer ? "the mixer's" : "PlaySound's"} +
+                       " plays with every core busy: the host held a core around " +
+                       std::to_string(held[player]) + " of " + std::to_string(busy[player]);
+        }
+        return std::nullopt;
+    }
 };
 
+// Of the plays with every core busy where the host's holds are given.
 void CountAlone(Alone& alone, const std::vector<Play>& plays, const OutputRecorder& recorder,
-                const ClickFinder& finder, const std::vector<Hold>& holds = {}) {
+                const ClickFinder& finder, std::optional<std::span<const Cause>> holds = {}) {
     const std::vector<std::int16_t> recording = recorder.Samples();
-    for (const auto& [player, from, call] : plays) {
-        const HeardClick heard = finder.Find(recording, from);
+    for (const Play& play : plays) {
+        const HeardClick heard = finder.Find(recording, play.from);
         const Moment end = heard.start ? recorder.ArrivalOf(*heard.start + finder.Length() +
                                                             kBeneathAfterEnd + kBeneathLook)
-                                       : call;
-        ++alone.judged;
-        if (HeldAround(holds, call - kBeneathLead, end)) {
-            ++alone.held;
-            continue;
+                                       : play.call;
+        if (holds) {
+            ++alone.busy[play.player];
+            if (AnyMayHaveTouched(*holds, Sound{}, play.call - kBeneathLead, end)) {
+                ++alone.held[play.player];
+                continue;
+            }
         }
-        const bool before = from >= kBeneathLook && HoldsBeneath(recording, from - kBeneathLook);
-        const bool after = player != kMixer ||
+        const bool before =
+            play.from >= kBeneathLook && HoldsBeneath(recording, play.from - kBeneathLook);
+        const bool after = play.player != kMixer ||
                            (heard.start && HoldsBeneath(recording, *heard.start + finder.Length() +
                                                                        kBeneathAfterEnd));
         if (!before)
-            ++alone.before[player];
+            ++alone.before[play.player];
         else if (!after)
             ++alone.afterMixer;
     }
@@ -206,8 +240,18 @@ std::string MsText(double ms) {
     return RatioText(ms) + " ms";
 }
 
+void RequireHeard(Report& report, const std::array<Outcome, kPlayerCount>& outcomes,
+                  const std::string& what) {
+    for (const Outcome& outcome : outcomes) {
+        report.Require(outcome.unheard == 0, "every " + what + " is heard");
+        report.Require(outcome.unended == 0, "the output falls silent after every " + what +
+                                                 ", and did not after " +
+                                                 std::to_string(outcome.unended));
+    }
+}
+
 void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
-                  const OutputRecorder& recorder, const SoundServerLog& server,
+                  const OutputRecorder& recorder, const LoggingServer& server,
                   const RegistrySave& save) {
     MixerPlayer mixer{click};
     SystemPlayer system{click};
@@ -222,33 +266,40 @@ void MeasureAlone(Report& report, ByteView click, const ClickFinder& finder,
     const auto busyPlays = UnderLoad(report, [&] { return turns.Run(kBusyPlays); });
     const OutputStatistics after = mixer.Statistics();
 
-    const auto quiet = Judge(quietPlays, recorder, finder);
-    HoldExcuses excuses = ExcusesOf(busyPlays, server, after.underruns > before.underruns);
-    const auto busy = Judge(busyPlays.played, recorder, finder, excuses);
-    for (const auto& outcomes : {quiet, busy}) {
-        for (const Outcome& outcome : outcomes)
-            report.Require(outcome.unheard == 0, "every click is heard");
-    }
-    RequireMeasured(report, "sound.gaps", busy[kMixer].lost, kBusyPlays,
-                    kBusyPlays * finder.AudibleMs());
+    // PlaySound gives the server the click's own samples. The mixer gives it those of its
+    // driver, which the library makes 16 bits wide where the device takes them; were they the
+    // click's too, no loss of the mixer's would be put down to the server.
+    const ServerLog log = server.Read();
+    const std::string clickSpec = SpecOf(click);
+    const std::array<Sound, kPlayerCount> sounds{
+        Sound{StreamsWhere(log, [&](const ServerStream& s) { return s.spec != clickSpec; }),
+              after.underruns > before.underruns},
+        Sound{StreamsWhere(log, [&](const ServerStream& s) { return s.spec == clickSpec; })}};
+    CauseLedger quietLedger;
+    const auto quiet = Judge(quietPlays, recorder, finder, quietLedger, sounds);
+    CauseLedger ledger = LedgerOf(busyPlays, log);
+    const auto busy = Judge(busyPlays.played, recorder, finder, ledger, sounds);
+    RequireHeard(report, quiet, "click");
+    RequireHeard(report, busy, "click");
 
     const double ours = Median(quiet[kMixer].latenciesMs);
     const double theirs = Median(quiet[kSystem].latenciesMs);
-    report.Row("sound.latency", ours / std::max(theirs, 1e-3), 1,
+    report.Row("sound.latency", Ratio(ours, theirs), 1,
                MsText(ours) + " from the call to the output, " + MsText(theirs) +
                    " for PlaySound, as medians; with every core busy " +
                    MsText(Median(busy[kMixer].latenciesMs)) + " and " +
                    MsText(Median(busy[kSystem].latenciesMs)));
-    report.Row("sound.gaps", busy[kMixer].lost.countedMs, 0,
-               "ms lost in " + std::to_string(kBusyPlays) + " plays with " +
-                   std::to_string(busyPlays.cores) + " cores busy, " +
-                   std::to_string(after.underruns - before.underruns) +
-                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued" +
-                   busy[kMixer].lost.places + "; PlaySound lost " +
-                   std::to_string(busy[kSystem].lost.countedMs) + " ms" +
-                   busy[kSystem].lost.places + "; " +
-                   busy[kMixer].lost.LeftOutText(excuses, " of the mixer's sound") + ", nor " +
-                   std::to_string(busy[kSystem].lost.leftOutMs) + " ms of PlaySound's");
+    const LossTally& lost = busy[kMixer].lost;
+    report.Row(
+        "sound.gaps", lost.countedMs, 0,
+        "ms lost in " + std::to_string(kBusyPlays) + " plays with " +
+            std::to_string(busyPlays.cores) + " cores busy, " +
+            std::to_string(after.underruns - before.underruns) + " underruns counted, then " +
+            std::to_string(after.blocks) + " blocks queued" + lost.places + "; PlaySound lost " +
+            std::to_string(busy[kSystem].lost.countedMs) + " ms" + busy[kSystem].lost.places +
+            "; " + lost.LeftOutText(ledger, sounds[kMixer], " of the mixer's sound") + ", nor " +
+            std::to_string(busy[kSystem].lost.leftOutMs) + " ms of PlaySound's",
+        lost.Unmeasured(kBusyPlays, kBusyPlays * finder.AudibleMs()));
 }
 
 void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
@@ -262,35 +313,38 @@ void MeasureBeneath(Report& report, std::array<Player*, kPlayerCount> players,
     turns.Run(1, beneath);
     const std::vector<Play> quietPlays = turns.Run(kOverlapPlays, beneath);
     const auto busyPlays = UnderLoad(report, [&] { return turns.Run(kOverlapPlays, beneath); });
-    const auto quiet = Judge(quietPlays, recorder, finder);
-    const auto busy = Judge(busyPlays.played, recorder, finder, HoldExcuses{busyPlays.holds});
-    for (const auto& outcomes : {quiet, busy}) {
-        for (const Outcome& outcome : outcomes)
-            report.Require(outcome.unheard == 0, "every click over another sound is heard");
-    }
+    // Only how soon each click is heard is measured here, and nothing is left out of it.
+    CauseLedger none;
+    const std::array<Sound, kPlayerCount> sounds{};
+    const auto quiet = Judge(quietPlays, recorder, finder, none, sounds);
+    const auto busy = Judge(busyPlays.played, recorder, finder, none, sounds);
+    RequireHeard(report, quiet, "click over another sound");
+    RequireHeard(report, busy, "click over another sound");
     Alone alone;
     CountAlone(alone, quietPlays, recorder, finder);
     CountAlone(alone, busyPlays.played, recorder, finder, busyPlays.holds);
-    report.Require(
-        alone.Total() == 0,
-        "every click starts over the sound beneath, and " + std::to_string(alone.Total()) +
-            " did not: of the mixer's, " + std::to_string(alone.before[kMixer]) +
-            " lacked it before the click and " + std::to_string(alone.afterMixer) +
-            " after; of PlaySound's, " + std::to_string(alone.before[kSystem]) + " before; " +
-            std::to_string(alone.held) + " that the host held a core through are left out");
-    report.Require(10 * alone.held <= alone.judged,
-                   "the sound beneath is judged in all but a tenth of the plays, and " +
-                       std::to_string(alone.held) + " of " + std::to_string(alone.judged) +
-                       " were left out as the host held a core");
+    report.Require(alone.Total() == 0,
+                   "every click starts over the sound beneath, and " +
+                       std::to_string(alone.Total()) + " did not: of the mixer's, " +
+                       std::to_string(alone.before[kMixer]) + " lacked it before the click and " +
+                       std::to_string(alone.afterMixer) + " after; of PlaySound's, " +
+                       std::to_string(alone.before[kSystem]) + " before");
 
     const double ours = Median(quiet[kMixer].latenciesMs);
     const double theirs = Median(quiet[kSystem].latenciesMs);
-    report.Row("sound.overlap", ours / std::max(theirs, 1e-3), 1,
+    report.Row("sound.overlap", Ratio(ours, theirs), 1,
                MsText(ours) + " from the call to the output, " +
                    std::to_string(kBeneathLead.count()) + " ms into another sound, " +
                    MsText(theirs) + " for PlaySound, as medians; with every core busy " +
                    MsText(Median(busy[kMixer].latenciesMs)) + " and " +
-                   MsText(Median(busy[kSystem].latenciesMs)));
+                   MsText(Median(busy[kSystem].latenciesMs)) +
+                   "; the sound beneath was judged in " +
+                   std::to_string(alone.busy[kMixer] - alone.held[kMixer]) + " and " +
+                   std::to_string(alone.busy[kSystem] - alone.held[kSystem]) + " of " +
+                   std::to_string(kOverlapPlays) +
+                   " busy plays, around the others the host held "
+                   "a core",
+               alone.Unmeasured());
 }
 
 // What PlaySound loses of the steady sound looping alone, and what of it was left out.
@@ -301,13 +355,15 @@ struct SteadyAlone {
 
 // With no device of the mixer open beside PlaySound's.
 SteadyAlone MeasureSteadyAlone(Report& report, ByteView click, const OutputRecorder& recorder,
-                               const SoundServerLog& server) {
+                               const LoggingServer& server) {
     SystemPlayer system{click};
     const auto run =
         UnderLoad(report, [&] { return PlaySteadyAlone(system, recorder, kClicksOverSteady); });
-    HoldExcuses excuses = ExcusesOf(run, server, false);
-    SteadyAlone alone{Judge(run.played, recorder, excuses), {}};
-    alone.leftOut = alone.heard.tones.LeftOutText(excuses);
+    const ServerLog log = server.Read();
+    CauseLedger ledger = LedgerOf(run, log);
+    const Sound sound = SteadySound(log, run.played, recorder, false);
+    SteadyAlone alone{Judge(run.played, recorder, ledger, sound), {}};
+    alone.leftOut = alone.heard.tones.LeftOutText(ledger, sound);
     report.Require(
         alone.heard.tones.countedMs + alone.heard.tones.leftOutMs < alone.heard.measuredMs,
         "PlaySound's looping sound is heard");
@@ -317,14 +373,16 @@ SteadyAlone MeasureSteadyAlone(Report& report, ByteView click, const OutputRecor
 // Clicks over the mixer's steady sound, each ended between two clicks where that is given.
 void MeasureOverSteady(Report& report, const std::string& row, MixerPlayer& mixer,
                        const SteadyAlone& theirs, const OutputRecorder& recorder,
-                       const SoundServerLog& server, std::optional<Ending> ending) {
+                       const LoggingServer& server, std::optional<Ending> ending) {
     const OutputStatistics before = mixer.Statistics();
     const auto run = UnderLoad(
         report, [&] { return PlayOverSteady(mixer, recorder, kClicksOverSteady, ending); });
     const OutputStatistics after = mixer.Statistics();
 
-    HoldExcuses excuses = ExcusesOf(run, server, after.underruns > before.underruns);
-    const SteadyOutcome steady = Judge(run.played, recorder, excuses);
+    const ServerLog log = server.Read();
+    CauseLedger ledger = LedgerOf(run, log);
+    const Sound sound = SteadySound(log, run.played, recorder, after.underruns > before.underruns);
+    const SteadyOutcome steady = Judge(run.played, recorder, ledger, sound);
     report.Require(steady.tones.countedMs + steady.tones.leftOutMs < steady.measuredMs,
                    "the mixer's looping sound is heard");
     report.Require(steady.clicksHeard == kClicksOverSteady,
@@ -332,7 +390,6 @@ void MeasureOverSteady(Report& report, const std::string& row, MixerPlayer& mixe
     report.Require(steady.endedHeard == 0,
                    "a sound that is ended between its clicks is not heard after, and " +
                        std::to_string(steady.endedHeard) + " were");
-    RequireMeasured(report, row, steady.tones, kClicksOverSteady, steady.measuredMs);
     const std::string clicks =
         ending ? std::to_string(kClicksOverSteady) + " sounds of two clicks " +
                      std::to_string(ending->apart.count()) + " ms apart, each ended " +
@@ -346,15 +403,16 @@ void MeasureOverSteady(Report& report, const std::string& row, MixerPlayer& mixe
                    " underruns counted, then " + std::to_string(after.blocks) + " blocks queued, " +
                    std::to_string(after.sharedStops - before.sharedStops) +
                    " clicks ended on a device that they shared; " +
-                   steady.tones.LeftOutText(excuses) + "; PlaySound lost " +
+                   steady.tones.LeftOutText(ledger, sound) + "; PlaySound lost " +
                    std::to_string(theirs.heard.tones.countedMs) + " ms of the sound looping alone" +
-                   theirs.heard.tones.places + ", where " + theirs.leftOut);
+                   theirs.heard.tones.places + ", where " + theirs.leftOut,
+               steady.tones.Unmeasured(kClicksOverSteady, steady.measuredMs));
 }
 
 // With a driver of its own, so that what the plays alone taught the mixer's queue does not carry
 // over.
 void MeasureOverlap(Report& report, ByteView click, const ClickFinder& finder,
-                    const OutputRecorder& recorder, const SoundServerLog& server) {
+                    const OutputRecorder& recorder, const LoggingServer& server) {
     const SteadyAlone theirs = MeasureSteadyAlone(report, click, recorder, server);
     MixerPlayer mixer{click};
     SystemPlayer system{click};
@@ -371,6 +429,13 @@ struct StopTimes {
 
     const std::vector<double>& Of(std::size_t player, Stopping way) const {
         return ms[player][static_cast<std::size_t>(way)];
+    }
+    // Ending and replacing alike, which PlaySound does both of.
+    std::vector<double> Stopped(std::size_t player) const {
+        std::vector<double> both = Of(player, Stopping::Ends);
+        const std::vector<double>& replaced = Of(player, Stopping::Replaces);
+        both.insert(both.end(), replaced.begin(), replaced.end());
+        return both;
     }
     std::string Text(std::size_t player, Stopping way) const {
         return MsText(Median(Of(player, way)));
@@ -399,6 +464,19 @@ std::string StopText(const StopTimes& times) {
            times.Text(kMixer, Stopping::Pauses);
 }
 
+// A row of how much later one set of stops fell silent than another, on a quiet machine.
+void LatenessRow(Report& report, const std::string& row, const Lateness& lateness,
+                 const std::string& details) {
+    report.Row(row, lateness.ms.figure, lateness.limit,
+               "ms later " + details + "; drawn again from these plays, it lies between " +
+                   RatioText(lateness.ms.low) + " and " + RatioText(lateness.ms.high) +
+                   " ms in 98 of 100 draws",
+               lateness.told
+                   ? std::nullopt
+                   : std::optional<std::string>{"scatters too widely to tell a tie from " +
+                                                RatioText(2 * lateness.limit) + " ms later"});
+}
+
 // While another sound plays on another sample of the same driver, which begins before the first
 // play and is not measured.
 void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder) {
@@ -419,22 +497,25 @@ void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder
     const StopTimes busy = JudgeStops(busyStops.played, recorder);
     report.Require(quiet.unheard + busy.unheard == 0,
                    "every stopped sound is heard before it stops");
-    // Both players end at the sound server's own pace, and either's time varies with where in
-    // it the call falls, far more than they differ: a tie reads now below 1 and now above it.
-    // So the row fails only where the mixer is later beyond what the plays can tell apart.
-    const RatioSpread spread = SpreadOfRatio(quiet.Of(kMixer, Stopping::Ends),
-                                             quiet.Of(kSystem, Stopping::Ends), kStopSpreadShare);
-    report.RowNotShownAbove(
-        "sound.stop", spread.ratio, spread.low, 1,
-        "from the call to the sound's last sample at the output, against PlaySound, as medians "
-        "of " +
-            std::to_string(kStopRounds) + " each, over another sound of the mixer's: " +
-            StopText(quiet) + "; with every core busy " + StopText(busy) + "; " +
-            std::to_string(after.sharedStops - before.sharedStops) +
-            " stopped on a device that they shared; the ratio lies between " +
-            RatioText(spread.low) + " and " + RatioText(spread.high) + " in " +
-            std::to_string(std::lround(kStopSpreadShare * 100)) +
-            " of 100 draws again from these plays");
+    const std::string rounds = std::to_string(kStopRounds);
+    LatenessRow(report, "sound.stop",
+                LatenessOf(quiet.Stopped(kMixer), quiet.Stopped(kSystem), kStopLimitMs),
+                "than PlaySound from the call that ends or replaces a sound to its last sample at "
+                "the output, as the difference of the medians of " +
+                    std::to_string(2 * kStopRounds) + " plays of each, " + rounds +
+                    " of each way, over another sound of the mixer's: " + StopText(quiet) +
+                    "; with every core busy " + StopText(busy) + "; " +
+                    std::to_string(after.sharedStops - before.sharedStops) +
+                    " stopped on a device that they shared");
+    LatenessRow(report, "sound.pause",
+                LatenessOf(quiet.Of(kMixer, Stopping::Pauses), quiet.Of(kMixer, Stopping::Ends),
+                           kStopLimitMs),
+                "than the mixer's ending from the call that pauses a sound to its last sample at "
+                "the output, as the difference of the medians of " +
+                    rounds + " of each: pausing " + quiet.Text(kMixer, Stopping::Pauses) +
+                    ", ending " + quiet.Text(kMixer, Stopping::Ends) + "; with every core busy " +
+                    busy.Text(kMixer, Stopping::Pauses) + " and " +
+                    busy.Text(kMixer, Stopping::Ends));
 }
 
 }  // namespace
@@ -444,9 +525,9 @@ int main() {
     try {
         const RegistrySave save;
         const std::vector<std::uint8_t> click = LoadClick();
-        const ClickFinder finder{LevelsOf(click, kRate), kRate};
+        const ClickFinder finder{LevelsOf(click, kRecordingRate), kRecordingRate};
         const OutputRecorder recorder;
-        const SoundServerLog server;
+        const LoggingServer server;
         if (!server.Kept())
             report.Note("the sound server kept no log, so no loss is put down to its streams");
         MeasureAlone(report, click, finder, recorder, server, save);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kSteadyRate = OutputRecorder::kRate;
-
 // Long beside the time that the mixer takes to start a sound, even on a busy machine.
 constexpr std::chrono::milliseconds kSettle{500};
 constexpr std::chrono::milliseconds kAfterLast{600};
@@ -25,7 +23,7 @@ constexpr std::chrono::milliseconds kClickEvery{150};
 constexpr std::chrono::seconds kEndPatience{10};
 
 // A second click that was heard lies within so many samples of where it was due.
-constexpr std::size_t kSecondReach = kSteadyRate / 500;
+constexpr std::size_t kSecondReach = kRecordingRate / 500;
 
 // The low band is the filter's, with silence beyond the part of the recording that it is given, for
 // twice its reach.
@@ -33,8 +31,8 @@ constexpr std::size_t kFilterEdge = 2 * kBandReach;
 
 // One second of the two tones, which loops without a seam.
 std::vector<std::uint8_t> SteadyLoop() {
-    const TwoTones tones{kSteadyLevel, kSteadyRate};
-    return WavFileOf(tones.Samples(tones.LoopLength()), kSteadyRate);
+    const TwoTones tones{kSteadyLevel, kRecordingRate};
+    return WavFileOf(tones.Samples(tones.LoopLength()), kRecordingRate);
 }
 
 }  // namespace
@@ -42,8 +40,9 @@ std::vector<std::uint8_t> SteadyLoop() {
 SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks,
                          std::optional<Ending> ending) {
     const std::vector<std::uint8_t> loop = SteadyLoop();
-    const std::vector<std::uint8_t> click = WavFileOf(
-        ending ? TwoHighClicks(kSteadyRate, ending->apart) : HighClick(kSteadyRate), kSteadyRate);
+    const std::vector<std::uint8_t> click =
+        WavFileOf(ending ? TwoHighClicks(kRecordingRate, ending->apart) : HighClick(kRecordingRate),
+                  kRecordingRate);
     SteadyRun run;
     run.ending = ending;
 
@@ -90,30 +89,32 @@ SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, 
     return run;
 }
 
-SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, HoldExcuses& excuses) {
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, CauseLedger& ledger,
+                    const Sound& sound) {
     const std::size_t begin = run.from - std::min(run.from, kFilterEdge);
     std::vector<std::int16_t> recording = recorder.Samples(begin);
     recording.resize(std::min(recording.size(), run.to + kFilterEdge - begin));
-    const std::vector<double> low = LowBand(recording, kSteadyRate);
+    const std::vector<double> low = LowBand(recording, kRecordingRate);
     const std::vector<std::int16_t> high = HighBand(recording, low);
 
     SteadyOutcome outcome;
-    outcome.measuredMs = static_cast<int>((run.to - run.from) * 1000 / kSteadyRate);
-    const SteadyListener listener{TwoTones{kSteadyLevel, kSteadyRate}};
+    outcome.measuredMs = static_cast<int>((run.to - run.from) * 1000 / kRecordingRate);
+    const SteadyListener listener{TwoTones{kSteadyLevel, kRecordingRate}};
     const SteadyHearing heard = listener.Hear(low, run.from - begin, run.to - begin);
     for (const SteadyLoss& loss : heard.losses) {
         const std::size_t at = begin + loss.at;
-        outcome.tones.Add(excuses, recorder.ArrivalOf(at), loss.lostMs, loss.reachesEnd,
-                          "at " + RatioText(static_cast<double>(at - run.from) / kSteadyRate) +
+        outcome.tones.Add(ledger, recorder.ArrivalOf(at), loss.lostMs, loss.reachesEnd, sound,
+                          "at " + RatioText(static_cast<double>(at - run.from) / kRecordingRate) +
                               " s" + (loss.reachesEnd ? " to the end" : ""));
     }
 
     // Each click is the first to start after its call and after the sound before. A second click
     // is looked for where it would have been.
-    const ClickFinder finder{HighClick(kSteadyRate), kSteadyRate};
+    const ClickFinder finder{HighClick(kRecordingRate), kRecordingRate};
     const auto searched = std::span{high}.first(high.size() - std::min(high.size(), kFilterEdge));
     const std::size_t apart =
-        run.ending ? static_cast<std::size_t>(run.ending->apart.count() * kSteadyRate / 1000) : 0;
+        run.ending ? static_cast<std::size_t>(run.ending->apart.count() * kRecordingRate / 1000)
+                   : 0;
     std::size_t next = 0;
     for (const std::size_t from : run.clickFroms) {
         const HeardClick heard = finder.Find(searched, std::max(from - begin, next));

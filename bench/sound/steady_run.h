@@ -9,8 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "bench/sound/host_holds.h"
-#include "bench/sound/loss_tally.h"
+#include "bench/sound/left_out.h"
 #include "bench/sound/output_recorder.h"
 #include "bench/sound/players.h"
 #include "bench/sound/steady_listener.h"
@@ -41,4 +40,6 @@ struct SteadyOutcome {
     int endedHeard = 0;  // of the second clicks of sounds that were ended before them
 };
 
-SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, HoldExcuses& excuses);
+// Of the tones, the sound given.
+SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, CauseLedger& ledger,
+                    const Sound& sound);

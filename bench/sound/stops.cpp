@@ -9,28 +9,25 @@
 
 namespace {
 
-constexpr int kStopRate = OutputRecorder::kRate;
-
 // Far above the onset level, while the quiet sounds lie below it even together.
 constexpr double kToneLevel = 6000;
 constexpr double kSuccessorLevel = kBeneathClickLevel / 2;
-static_assert(TwoTones{kBeneathClickLevel, kStopRate}.Peak() +
-                  TwoTones{kSuccessorLevel, kStopRate}.Peak() <
+static_assert(TwoTones{kBeneathClickLevel, kRecordingRate}.Peak() +
+                  TwoTones{kSuccessorLevel, kRecordingRate}.Peak() <
               kOnsetLevel);
 
 // The tone is stopped this long after it started, long after it has reached the output; it would
 // play on for far longer.
 constexpr std::chrono::milliseconds kToneLead{200};
-constexpr std::size_t kToneLength = kStopRate;
-constexpr std::size_t kSuccessorLength = kStopRate / 10;
+constexpr std::size_t kToneLength = kRecordingRate;
+constexpr std::size_t kSuccessorLength = kRecordingRate / 10;
 
 // The tone has fallen silent once the output has been quiet for so long after the call.
 constexpr Seconds kQuietAfter{0.15};
-constexpr std::chrono::seconds kSilencePatience{10};
 
 // A tone that had fallen silent before the call is looked for in what had arrived so long before
 // it.
-constexpr std::size_t kLookBack = kStopRate / 10;
+constexpr std::size_t kLookBack = kRecordingRate / 10;
 
 }  // namespace
 
@@ -38,9 +35,9 @@ StopTurns::StopTurns(const OutputRecorder& recorder, MixerPlayer& mixer, SystemP
     : m_recorder(recorder),
       m_mixer(mixer),
       m_system(system),
-      m_tone(WavFileOf(TwoTones{kToneLevel, kStopRate}.Samples(kToneLength), kStopRate)),
-      m_successor(
-          WavFileOf(TwoTones{kSuccessorLevel, kStopRate}.Samples(kSuccessorLength), kStopRate)) {}
+      m_tone(WavFileOf(TwoTones{kToneLevel, kRecordingRate}.Samples(kToneLength), kRecordingRate)),
+      m_successor(WavFileOf(TwoTones{kSuccessorLevel, kRecordingRate}.Samples(kSuccessorLength),
+                            kRecordingRate)) {}
 
 std::vector<Stop> StopTurns::Run(int rounds) const {
     std::vector<Stop> stops;
@@ -65,25 +62,16 @@ Stop StopTurns::Play(std::size_t player, Stopping way) const {
         stop.call = m_mixer.ReplaceClick(m_successor);
     else
         stop.call = m_mixer.PauseClick();
-    AwaitSilence(stop.from);
+    // And until what replaced the tone has ended.
+    if (!m_recorder.AwaitQuiet(stop.from, {.lasting = kQuietAfter,
+                                           .level = kOnsetLevel - 1,
+                                           .afterLoud = false,
+                                           .done = [&] { return !m_mixer.ClickPlays(); }}))
+        throw std::runtime_error{"a stopped sound does not fall silent"};
     stop.to = m_recorder.Length();
     if (player == kMixer)
         m_mixer.EndClick();
     return stop;
-}
-
-// And until what replaced the tone has ended.
-void StopTurns::AwaitSilence(std::size_t from) const {
-    const auto quiet = static_cast<std::ptrdiff_t>(kQuietAfter.count() * kStopRate);
-    const Moment deadline = std::chrono::steady_clock::now() + kSilencePatience;
-    while (std::chrono::steady_clock::now() < deadline) {
-        Sleep(10);
-        const std::vector<std::int16_t> heard = m_recorder.Samples(from);
-        if (std::ssize(heard) >= quiet && std::none_of(heard.end() - quiet, heard.end(), IsLoud) &&
-            !m_mixer.ClickPlays())
-            return;
-    }
-    throw std::runtime_error{"a stopped sound does not fall silent"};
 }
 
 std::optional<Seconds> SilentAfter(const Stop& stop, std::span<const std::int16_t> recording,

@@ -31,7 +31,6 @@ public:
 
 private:
     Stop Play(std::size_t player, Stopping way) const;
-    void AwaitSilence(std::size_t from) const;
 
     const OutputRecorder& m_recorder;
     MixerPlayer& m_mixer;

@@ -16,6 +16,7 @@ struct Play {
     std::size_t player;
     std::size_t from;  // the length of the recording just before the call: the click comes later
     Moment call;
+    bool ended = true;  // The output fell silent after it within all patience.
 };
 
 // Another sound that each player starts a while before each click.
@@ -36,8 +37,6 @@ public:
     std::vector<Play> Run(int playsEach, std::optional<Beneath> beneath = std::nullopt) const;
 
 private:
-    void AwaitEnd(const Player& player, std::size_t from) const;
-
     const OutputRecorder& m_recorder;
     std::array<Player*, kPlayerCount> m_players;
 };

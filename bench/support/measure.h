@@ -9,6 +9,7 @@
 #include <vector>
 
 using Seconds = std::chrono::duration<double>;
+using Moment = std::chrono::steady_clock::time_point;
 
 // One frame of a 60 Hz display.
 constexpr Seconds kFrameTime{1.0 / 60};

@@ -16,17 +16,12 @@ void PrintRow(const std::string& name, double ratio, double atMost, bool met,
 
 }  // namespace
 
-void Report::Row(const std::string& name, double ratio, double atMost, const std::string& details) {
-    const bool met = ratio <= atMost;
+void Report::Row(const std::string& name, double ratio, double atMost, const std::string& details,
+                 const std::optional<std::string>& unmeasured) {
+    const bool met = ratio <= atMost && !unmeasured;
     m_failed = m_failed || !met;
-    PrintRow(name, ratio, atMost, met, details);
-}
-
-void Report::RowNotShownAbove(const std::string& name, double ratio, double low, double atMost,
-                              const std::string& details) {
-    const bool met = low <= atMost;
-    m_failed = m_failed || !met;
-    PrintRow(name, ratio, atMost, met, details);
+    PrintRow(name, ratio, atMost, met,
+             unmeasured ? "not measured, as it " + *unmeasured + "; " + details : details);
 }
 
 void Report::Require(bool holds, const std::string& what) {

@@ -2,19 +2,17 @@
 // whether all of them met their targets.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "bench/support/measure.h"
 
 class Report {
 public:
-    // The ratio is of figures measured in this run; the details say what they were.
-    void Row(const std::string& name, double ratio, double atMost, const std::string& details);
-
-    // The same for a ratio that its run can place no nearer than from low upwards: it meets its
-    // target unless even low lies above it.
-    void RowNotShownAbove(const std::string& name, double ratio, double low, double atMost,
-                          const std::string& details);
+    // The ratio is of figures measured in this run; the details say what they were. A row whose
+    // run measured nothing that it could judge misses its target whatever the figure, and says why.
+    void Row(const std::string& name, double ratio, double atMost, const std::string& details,
+             const std::optional<std::string>& unmeasured = std::nullopt);
 
     // A figure means nothing when the work that was timed went wrong.
     void Require(bool holds, const std::string& what);

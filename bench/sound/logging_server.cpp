@@ -1,4 +1,4 @@
-#include "bench/sound/sound_server_log.h"
+#include "bench/sound/logging_server.h"
 
 #include <cstdlib>
 #include <optional>
@@ -6,11 +6,8 @@
 #include <stdexcept>
 
 #include "bench/sound/host_shell.h"
-#include "bench/sound/server_log.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr const char* kMark = "sound-bench-mark";
 
@@ -20,32 +17,31 @@ constexpr std::size_t kMostLogBytes = 16 << 20;
 
 }  // namespace
 
-SoundServerLog::SoundServerLog() {
+LoggingServer::LoggingServer() {
     if (const char* file = std::getenv("SOUND_SERVER_LOG"))
         m_file = file;
     if (!Kept())
         return;
-    const Clock::time_point hostEpoch = HostEpoch();
+    const HostClock host = ReadHostClock();
     std::istringstream readings{RunOnHost(std::string{"date +%s.%N; pactl --client-name="} + kMark +
                                           " stat >/dev/null; date +%s.%N")};
     double before = 0;
     double after = 0;
     readings >> before >> after;
-    const std::optional<std::chrono::milliseconds> marked = ClientFreedAt(Read(), kMark);
+    const std::optional<std::chrono::milliseconds> marked = ClientFreedAt(ReadLines(), kMark);
     if (!readings || !marked)
         throw std::runtime_error{"the sound server's log holds no mark"};
     const std::chrono::duration<double> middle{(before + after) / 2};
-    m_epoch = hostEpoch + std::chrono::duration_cast<Clock::duration>(middle) - *marked;
-    m_uncertainty =
-        std::chrono::milliseconds{1} + std::chrono::ceil<std::chrono::milliseconds>(
-                                           std::chrono::duration<double>{(after - before) / 2});
+    m_epoch = host.epoch + std::chrono::duration_cast<Moment::duration>(middle) - *marked;
+    m_error = host.error + std::chrono::milliseconds{1} +
+              std::chrono::ceil<std::chrono::milliseconds>(
+                  std::chrono::duration<double>{(after - before) / 2});
 }
 
-std::vector<Hold> SoundServerLog::RunDries() const {
-    return Kept() ? ParseRunDries(Read(), m_epoch, m_uncertainty) : std::vector<Hold>{};
+ServerLog LoggingServer::Read() const {
+    return Kept() ? ParseServerLog(ReadLines(), m_epoch, m_error) : ServerLog{};
 }
 
-std::string SoundServerLog::Read() const {
-    return RunOnHost(std::string{"grep -a -E '"} + kServerLogLines + "' '" + m_file +
-                     "' | head -c " + std::to_string(kMostLogBytes));
+std::string LoggingServer::ReadLines() const {
+    return ReadOnHost(m_file, kMostLogBytes, kServerLogLines);
 }
