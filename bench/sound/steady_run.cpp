@@ -10,6 +10,7 @@
 #include "bench/sound/turns.h"
 #include "bench/sound/two_tones.h"
 #include "bench/sound/wav_file.h"
+#include "bench/support/report.h"
 
 namespace {
 
