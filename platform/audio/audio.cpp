@@ -92,6 +92,7 @@ void Place(AudioDriver& driver, const AudioSample* sample) {
     for (Mixer::Lane lane = 0; lane < driver.outputs.size(); ++lane) {
         views.push_back(driver.outputs[lane]->View());
         views.back().playsOther = driver.mixer.PlaysOther(lane, sample);
+        views.back().holdsOther = !driver.mixer.Alone(lane, sample);
     }
     const Mixer::Lane lane = ChooseLane(views, GetTickCount64());
     if (lane < driver.outputs.size())
@@ -232,12 +233,7 @@ void AIL_digital_handle_release(AudioDriver* driver) {
 }
 
 bool AIL_digital_handle_reacquire(AudioDriver* driver) {
-    if (!driver->outputs.empty())
-        return true;
-    if (OpenLanes(*driver))
-        return true;
-    driver->outputs.clear();
-    return false;
+    return !driver->outputs.empty() || OpenLanes(*driver);
 }
 
 AudioSample* AIL_allocate_sample_handle(AudioDriver* driver) {

@@ -38,7 +38,8 @@ AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format);
 void AIL_waveOutClose(AudioDriver* driver);
 
 // Closes the device for other programs to use, and opens it again. The samples stay meanwhile, and
-// do not move on.
+// do not move on; what a device had queued is heard as it closes, of a stopped sample too, so that
+// nothing of it is lost.
 void AIL_digital_handle_release(AudioDriver* driver);
 bool AIL_digital_handle_reacquire(AudioDriver* driver);
 

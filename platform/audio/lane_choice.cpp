@@ -13,7 +13,7 @@ bool Takes(const LaneView& lane, std::uint64_t nowMs) {
 }
 
 bool PlaysAtOnce(const LaneView& lane) {
-    return lane.queued == 0 && !lane.playsOther;
+    return lane.queued == 0 && !lane.holdsOther;
 }
 
 bool Starting(const LaneView& lane, std::uint64_t nowMs) {

@@ -24,14 +24,17 @@ constexpr std::uint64_t kRefusedMs = 2000;
 struct LaneView {
     std::size_t queued = 0;   // the blocks that its device holds, which a sound that joins follows
     bool playsOther = false;  // another sound plays on it, or waits there to be queued
-    bool paused = false;      // its device holds a stopped sound, and is paused until it resumes
+    // Another sound plays there, waits, or is stopped there to go on later: a sound that joined it
+    // could not be silenced by its device alone.
+    bool holdsOther = false;
+    bool paused = false;  // its device holds a stopped sound, and is paused until it resumes
     std::optional<std::uint64_t> setOffMs;   // when its device last set off with nothing queued
     std::optional<std::uint64_t> refusedMs;  // when its device last would not open
 };
 
 // By the times of one clock, in milliseconds, compared by difference.
 //  - A lane takes the sound unless its device would not open within kRefusedMs, or it is paused.
-//  - A lane plays the sound at once where it holds nothing queued and plays no other sound.
+//  - A lane plays the sound at once where it holds nothing queued and no other sound.
 //  - A lane is starting where it holds a sound that is not queued yet, or its device set off within
 //    kSettleMs and holds blocks.
 // Unless a lane that takes sounds is starting, the first that plays the sound at once; else the one

@@ -25,8 +25,8 @@ bool Mixer::Holds(const AudioSample* sample) const {
 }
 
 void Mixer::Place(const AudioSample* sample, Lane lane) {
-    if (const auto own = FindPlaced(m_samples, sample); own != m_samples.end())
-        own->lane = std::min(lane, kLaneCount - 1);
+    if (const auto own = FindPlaced(m_samples, sample); own != m_samples.end() && lane < kLaneCount)
+        own->lane = lane;
 }
 
 Mixer::Lane Mixer::LaneOf(const AudioSample* sample) const {

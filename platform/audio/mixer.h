@@ -33,7 +33,8 @@ public:
 
     bool Holds(const AudioSample* sample) const;
 
-    // Puts a sample on a lane, where it plays from its next block on. The library chooses the lane.
+    // Puts a sample on a lane, where it plays from its next block on. The library chooses the lane;
+    // one beyond the last leaves the sample where it is.
     void Place(const AudioSample* sample, Lane lane);
 
     // Where the sample plays. The first lane for a sample of another mixer.

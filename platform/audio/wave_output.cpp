@@ -17,9 +17,9 @@ static_assert(QueueDepth::kMostBlocks <= WaveDevice::kBlockCount);
 // queue ends. So this many blocks of silence follow the last sound.
 constexpr int kTailBlocks = 12;
 
-// A device that plays no block for this long has gone. One that wakes from standby may take a
-// second.
-constexpr DWORD kStallMs = 2000;
+// A device that plays no block for so long has gone, as one that would not open is taken for gone
+// for as long. One that wakes from standby may take a second.
+constexpr DWORD kStallMs = kRefusedMs;
 
 }  // namespace
 
@@ -61,18 +61,19 @@ void WaveOutput::FallBackOn(const WaveOutput& first) {
     if (DuplicateHandle(GetCurrentProcess(), first.m_woken.get(), GetCurrentProcess(), &woken, 0,
                         FALSE, DUPLICATE_SAME_ACCESS))
         m_firstWoken.reset(woken);
+    m_firstPaused = first.m_paused;
 }
 
 LaneView WaveOutput::View() const {
     return {
-        .queued = Queued(), .paused = m_paused, .setOffMs = m_setOffMs, .refusedMs = m_refusedMs};
+        .queued = Queued(), .paused = *m_paused, .setOffMs = m_setOffMs, .refusedMs = m_refusedMs};
 }
 
 // The device marks every block as played. They are taken back here, and the mixer forgets them as
 // unheard; the thread, once woken, lets the device rest.
 void WaveOutput::Silence() {
     m_tailLeft = 0;
-    m_paused = false;
+    *m_paused = false;
     if (!m_device)
         return;
     m_device->Reset();
@@ -80,20 +81,22 @@ void WaveOutput::Silence() {
     }
     m_dropped = m_device->Queued();
     m_mixer.Forget(m_lane);
+    // The thread waits for either: for a played block, or, while paused, to be woken.
     SetEvent(m_played.get());
+    Wake();
 }
 
 // The thread, which may be waiting for a block, waits for Resume instead.
 void WaveOutput::Pause() {
-    if (m_paused || Queued() == 0)
+    if (*m_paused || Queued() == 0)
         return;
     m_device->Pause();
-    m_paused = true;
+    *m_paused = true;
     SetEvent(m_played.get());
 }
 
 void WaveOutput::Resume() {
-    if (!std::exchange(m_paused, false))
+    if (!std::exchange(*m_paused, false))
         return;
     if (m_device)
         m_device->Resume();
@@ -146,7 +149,7 @@ WaveOutput::Await WaveOutput::Serve(bool stalled) {
         Rest(lock);
     if (m_closing && Queued() == 0)
         return Await::End;
-    return Queued() == 0 || m_paused ? Await::Sound : Await::Block;
+    return Queued() == 0 || *m_paused ? Await::Sound : Await::Block;
 }
 
 bool WaveOutput::OpenDevice(Lock& lock) {
@@ -160,12 +163,14 @@ bool WaveOutput::OpenDevice(Lock& lock) {
     m_device = std::move(device);
     m_used = false;
     m_dropped = 0;
+    if (!m_device)
+        m_refusedMs = GetTickCount64();
     return m_device != nullptr;
 }
 
 void WaveOutput::CloseDevice(Lock& lock) {
     std::unique_ptr<WaveDevice> device = std::move(m_device);
-    m_paused = false;
+    *m_paused = false;
     lock.unlock();
     device.reset();
     lock.lock();
@@ -194,7 +199,7 @@ void WaveOutput::Collect() {
 // A device that has played all that it was given rests, and so does one that opened for a sound
 // that ended before it was queued, but for the first lane's, which is kept open for the next sound.
 bool WaveOutput::Rests() const {
-    return m_device && Queued() == 0 && m_tailLeft == 0 && !m_paused && !m_closing &&
+    return m_device && Queued() == 0 && m_tailLeft == 0 && !*m_paused && !m_closing &&
            (m_used || (m_lane != 0 && !NeedsBlock()));
 }
 
@@ -211,7 +216,7 @@ void WaveOutput::Rest(Lock& lock) {
 
 // False when the device fails.
 bool WaveOutput::Supply() {
-    if (!m_device || m_paused)
+    if (!m_device || *m_paused)
         return true;
     if (Queued() > 0)
         return FillQueue(m_depth.Running());
@@ -248,7 +253,7 @@ bool WaveOutput::QueueBlock() {
 }
 
 bool WaveOutput::NeedsBlock() const {
-    return !m_paused && (m_tailLeft > 0 || (m_mixer.AnyPlaying(m_lane) && !m_closing));
+    return !*m_paused && (m_tailLeft > 0 || (m_mixer.AnyPlaying(m_lane) && !m_closing));
 }
 
 void WaveOutput::MixInto(std::span<std::uint8_t> block) {
@@ -258,11 +263,11 @@ void WaveOutput::MixInto(std::span<std::uint8_t> block) {
 }
 
 // A lane whose device is closed has nothing that is still to be heard, so its sounds may move to
-// the first lane as they are. False where there is none to take them.
+// the first lane as they are. False where there is none to take them, or where the first is paused
+// and would not play them until a sound of its own went on.
 bool WaveOutput::HandOver() {
-    if (!m_firstWoken)
+    if (!m_firstWoken || !m_firstPaused || *m_firstPaused)
         return false;
-    m_refusedMs = GetTickCount64();
     m_mixer.Move(m_lane, 0);
     SetEvent(m_firstWoken.get());
     return true;

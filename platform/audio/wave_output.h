@@ -50,8 +50,8 @@ public:
     void Wake() { SetEvent(m_woken.get()); }
 
     // Should this lane's device not open for a sound that comes to it, its sounds go to the first
-    // lane, whose output this is, and are heard after what that one has queued. The first may go
-    // before this one.
+    // lane, whose output this is, and are heard after what that one has queued; where the first is
+    // paused, they are given up instead. The first may go before this one.
     void FallBackOn(const WaveOutput& first);
 
     // The rest is called with the mutex held.
@@ -101,7 +101,9 @@ private:
     UniqueHandle m_woken{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
     UniqueHandle m_played{CreateEventA(nullptr, FALSE, FALSE, nullptr)};
 
-    UniqueHandle m_firstWoken;  // the first lane's, where this lane hands its sounds over
+    // The first lane's, where this lane hands its sounds over. The first may go before this one.
+    UniqueHandle m_firstWoken;
+    std::shared_ptr<const bool> m_firstPaused;
 
     std::atomic<bool> m_closing = false;
     std::thread m_thread;
@@ -109,7 +111,7 @@ private:
     // Guarded by the mutex.
     std::unique_ptr<WaveDevice> m_device;
     bool m_used = false;  // The device has been given blocks since it opened.
-    bool m_paused = false;
+    std::shared_ptr<bool> m_paused = std::make_shared<bool>(false);  // shared with the other lanes
     std::size_t m_dropped = 0;  // Queued blocks that were dropped and are yet to be taken back.
     int m_tailLeft = 0;         // The blocks of silence that are still to follow the last sound.
     std::optional<ULONGLONG> m_setOffMs;   // by the machine's clock

@@ -13,6 +13,7 @@ LaneView Queued(std::size_t blocks, bool playsOther) {
     LaneView lane;
     lane.queued = blocks;
     lane.playsOther = playsOther;
+    lane.holdsOther = playsOther;
     lane.setOffMs = kNow - 1000;
     return lane;
 }
@@ -39,6 +40,13 @@ LaneView Paused() {
 }
 
 const LaneView kIdle{};
+
+// Its device holds nothing, and a sound that has stopped waits there to go on.
+LaneView Holding() {
+    LaneView lane;
+    lane.holdsOther = true;
+    return lane;
+}
 
 // A sound is placed on it, and its device has yet to queue a block.
 const LaneView kPlaced = Queued(0, true);
@@ -77,6 +85,14 @@ TEST(LaneChoice, ASoundGoesWhereItIsHeardAtOnceUnlessALaneIsStarting) {
          kNow,
          2},
         {"not on a paused lane", {Playing(12), Paused(), kIdle}, kNow, 2},
+        {"not beside a stopped sound that an idle lane holds",
+         {Playing(12), Holding(), kIdle},
+         kNow,
+         2},
+        {"a lane that holds a stopped sound does not count as starting",
+         {Holding(), kIdle},
+         kNow,
+         1},
         {"nor after a paused lane's blocks", {Paused(), Playing(12)}, kNow, 1},
         {"where no lane takes it, the first", {Paused(), Refused(kIdle, kNow)}, kNow, 0},
         {"with no lanes, the first", {}, kNow, 0},

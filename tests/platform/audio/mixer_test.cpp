@@ -233,6 +233,14 @@ TEST(Mixer, ASampleIsAloneOnItsLaneUnlessAnotherPlaysOrWaitsThere) {
     }
 }
 
+TEST(Mixer, ASampleStaysWhereItIsWhenPlacedBeyondTheLastLane) {
+    Desk desk;
+    const AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2));
+    desk.mixer.Place(&sample, 2);
+    desk.mixer.Place(&sample, Mixer::kLaneCount);
+    EXPECT_EQ(desk.mixer.LaneOf(&sample), 2U);
+}
+
 TEST(Mixer, EachLaneMixesItsOwnSamplesAndEndsThemAsItsOwnBlocksAreHeard) {
     Desk desk;
     const AudioSample& first = desk.Play(kMono16, Bytes{}.I16(1, 2, 3, 4));

@@ -185,6 +185,38 @@ TEST_F(Playback, ASoundAloneOnItsDeviceFallsSilentAtOnceAndLeavesTheOtherWhole) 
     }
 }
 
+// A sound that is ended while it is paused on a device of its own lets that device rest, as one
+// that is ended while it plays does.
+TEST_F(Playback, ASoundEndedWhileItIsPausedLetsItsDeviceRest) {
+    const Bytes longer = ToneWav(440, 1000);
+    const Bytes paused = ToneWav(1500, 1000);
+    Start(longer);
+    ASSERT_TRUE(recorder.Hears(440, 150));
+    AudioSample* const second = Start(paused);
+    ASSERT_TRUE(recorder.Hears(1500, 10));
+    ASSERT_EQ(OpenSoundDevices(), 2);
+    AIL_stop_sample(second);
+    // Until its device's thread has long been waiting for it to go on.
+    ASSERT_TRUE(recorder.Hears(440, recorder.SoFar().ToneMs(440) + 200));
+    AIL_end_sample(second);
+    EXPECT_TRUE(WaitUntil([] { return OpenSoundDevices() == 1; }));
+}
+
+// A sound that starts beside one that has stopped before its device had queued anything of it
+// gets a device of its own, and so falls silent at once when it is ended.
+TEST_F(Playback, ASoundThatStartsBesideAStoppedOneStillStopsAtOnce) {
+    const Bytes longer = ToneWav(440, 1000);
+    Start(longer);
+    ASSERT_TRUE(recorder.Hears(440, 150));
+    AudioSample* const stopped = Start(high);
+    AIL_stop_sample(stopped);
+    AudioSample* const third = Start(high);
+    ASSERT_TRUE(recorder.Hears(1500, 10));
+    AIL_end_sample(third);
+    AIL_end_sample(stopped);
+    EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 0U);
+}
+
 // Where two sounds share a device, the one that plays on is whole, and the other ends after what
 // the device has queued.
 TEST_F(Playback, ASoundThatSharesItsDeviceEndsLateAndLeavesTheOtherWhole) {

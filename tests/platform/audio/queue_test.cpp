@@ -111,3 +111,45 @@ TEST(WaveOutput, CountsTheTimesThatItsDeviceRanDryAndQueuesDeeperSince) {
     EXPECT_TRUE(recorder.Hears(440, 1000));
     EXPECT_EQ(depth.Underruns(), 1U);
 }
+
+// A lane whose device will not open hands its sounds to the first lane, but not while that one is
+// paused: it would never play them, and they would never end.
+TEST(WaveOutput, ALaneWhoseDeviceWillNotOpenGivesUpItsSoundsWhereTheFirstIsPaused) {
+    constexpr UINT kNoSuchDevice = 1'000;
+    const Bytes tone = ToneWav(440, 3000);
+    std::mutex mutex;
+    Mixer mixer{{16, kEffectFormat.rate, 1}, 2};
+    QueueDepth depth{MachineClock()};
+    WaveOutput first{{WAVE_MAPPER, 4096, false}, mixer, 0, depth, mutex};
+    WaveOutput second{{kNoSuchDevice, 4096, false}, mixer, 1, depth, mutex};
+    second.FallBackOn(first);
+    ASSERT_TRUE(first.Start() && second.Start());
+    const auto start = [&](Mixer::Lane lane) {
+        const std::scoped_lock lock{mutex};
+        AudioSample& sample = *mixer.Allocate();
+        EXPECT_TRUE(sample.SetFile(tone));
+        sample.Start();
+        mixer.Place(&sample, lane);
+        return &sample;
+    };
+    const auto status = [&](const AudioSample* sample) {
+        const std::scoped_lock lock{mutex};
+        return sample->GetStatus();
+    };
+
+    AudioSample* const paused = start(0);
+    first.Wake();
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::scoped_lock lock{mutex};
+        return first.View().queued > 0;
+    }));
+    {
+        const std::scoped_lock lock{mutex};
+        paused->Stop();
+        first.Pause();
+    }
+    const AudioSample* const handed = start(1);
+    second.Wake();
+    EXPECT_TRUE(WaitUntil([&] { return status(handed) == SampleStatus::Done; }));
+    EXPECT_EQ(status(paused), SampleStatus::Stopped);
+}
