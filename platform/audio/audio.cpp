@@ -91,7 +91,6 @@ void Place(AudioDriver& driver, const AudioSample* sample) {
     std::vector<LaneView> views;
     for (Mixer::Lane lane = 0; lane < driver.outputs.size(); ++lane) {
         views.push_back(driver.outputs[lane]->View());
-        views.back().playsOther = driver.mixer.PlaysOther(lane, sample);
         views.back().holdsOther = !driver.mixer.Alone(lane, sample);
     }
     const Mixer::Lane lane = ChooseLane(views, GetTickCount64());

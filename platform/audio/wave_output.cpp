@@ -65,8 +65,7 @@ void WaveOutput::FallBackOn(const WaveOutput& first) {
 }
 
 LaneView WaveOutput::View() const {
-    return {
-        .queued = Queued(), .paused = *m_paused, .setOffMs = m_setOffMs, .refusedMs = m_refusedMs};
+    return {.queued = Queued(), .paused = *m_paused, .refusedMs = m_refusedMs};
 }
 
 // The device marks every block as played. They are taken back here, and the mixer forgets them as
@@ -222,7 +221,6 @@ bool WaveOutput::Supply() {
         return FillQueue(m_depth.Running());
     if (!NeedsBlock())
         return true;
-    m_setOffMs = GetTickCount64();
     m_used = true;
 
     // A device that set off with the first block alone would stumble before the second. The rest of

@@ -114,6 +114,5 @@ private:
     std::shared_ptr<bool> m_paused = std::make_shared<bool>(false);  // shared with the other lanes
     std::size_t m_dropped = 0;  // Queued blocks that were dropped and are yet to be taken back.
     int m_tailLeft = 0;         // The blocks of silence that are still to follow the last sound.
-    std::optional<ULONGLONG> m_setOffMs;   // by the machine's clock
     std::optional<ULONGLONG> m_refusedMs;  // by the machine's clock
 };

@@ -116,17 +116,23 @@ TEST_F(Playback, ASoundThatStartsWhileAnotherPlaysLeavesThatWhole) {
     }));
 }
 
-// A device that set off beside one that has only just started might be heard late: the second
-// sound joins the first's, and no other device opens.
-TEST_F(Playback, ASoundThatStartsJustAfterAnotherJoinsItsDevice) {
-    Start(low);
-    AudioSample* const second = Start(high);
-    EXPECT_EQ(OpenSoundDevices(), 1);
+// Sounds that start together go each to a device of its own, which opens for it: one that ends
+// falls silent at once, and the other plays on whole.
+TEST_F(Playback, SoundsThatStartTogetherEachStopOnADeviceOfTheirOwn) {
+    const Bytes longer = ToneWav(440, 1000);
+    AudioSample* const first = Start(longer);
+    const AudioSample* const second = Start(high);
+    EXPECT_TRUE(WaitUntil([] { return OpenSoundDevices() == 2; }));
+    ASSERT_TRUE(recorder.Hears(440, 100));
+    const Recording before = recorder.SoFar();
+    AIL_end_sample(first);
     ASSERT_TRUE(Ends(second));
 
+    constexpr int kLagMs = 60;  // of the recording behind the sound, and of the tone's edges
     const Recording heard = recorder.Take();
-    EXPECT_THAT(heard.ToneMs(440), AboutMs(500));
+    EXPECT_LE(heard.ToneMs(440), before.ToneMs(440) + kLagMs);
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
+    EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 0U);
 }
 
 // A sound that ends, stops or is replaced on a device of its own falls silent at once, where the
@@ -217,18 +223,26 @@ TEST_F(Playback, ASoundThatStartsBesideAStoppedOneStillStopsAtOnce) {
     EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 0U);
 }
 
-// Where two sounds share a device, the one that plays on is whole, and the other ends after what
-// the device has queued.
-TEST_F(Playback, ASoundThatSharesItsDeviceEndsLateAndLeavesTheOtherWhole) {
-    AudioSample* const first = Start(low);
-    const AudioSample* const second = Start(high);
-    ASSERT_EQ(OpenSoundDevices(), 1);
-    SoundRecorder recorder;
+// Where every one of a driver's four lanes plays, a sound that starts shares a device, and is heard
+// until what that device has queued has played.
+TEST_F(Playback, WhereEveryLanePlaysASoundSharesADeviceAndEndsAfterItsQueue) {
+    const Bytes longer = ToneWav(440, 1000);
+    std::vector<AudioSample*> playing;
+    for (int lane = 0; lane < 4; ++lane) {
+        AudioSample* const sample = AIL_allocate_sample_handle(driver.get());
+        ASSERT_TRUE(AIL_set_sample_file(sample, longer));
+        AIL_set_sample_volume(sample, kMaxSampleVolume / 4);  // so that the four do not clip
+        AIL_start_sample(sample);
+        playing.push_back(sample);
+    }
     ASSERT_TRUE(recorder.Hears(440, 100));
-    AIL_end_sample(first);
-    ASSERT_TRUE(Ends(second));
+    AudioSample* const shared = Start(high);
+    ASSERT_TRUE(recorder.Hears(1500, 10));
+    AIL_end_sample(shared);
     EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 1U);
-    EXPECT_THAT(recorder.Take().ToneMs(1500), testing::Ge(200));
+    for (const AudioSample* sample : playing)
+        ASSERT_TRUE(Ends(sample));
+    EXPECT_THAT(recorder.Take().ToneMs(1500), testing::Ge(50));
 }
 
 TEST_F(Playback, ClosingRightAfterTheEndDoesNotCutTheTail) {
