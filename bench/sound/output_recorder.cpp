@@ -36,8 +36,8 @@ OutputRecorder::OutputRecorder()
           (fs::temp_directory_path() / ("output" + std::to_string(GetCurrentProcessId()) + ".raw"))
               .string()) {
     m_process = RunOnHost("parec --raw --format=s16le --channels=1 --latency-msec=10 --rate=" +
-                          std::to_string(kRecordingRate) + " >'" + HostPath(m_file) +
-                          "' 2>/dev/null </dev/null & printf $!");
+                          std::to_string(kRecordingRate) + " >" + ShellQuoted(HostPath(m_file)) +
+                          " 2>/dev/null </dev/null & printf $!");
     const Moment deadline = std::chrono::steady_clock::now() + std::chrono::seconds{30};
     while (Length() == 0) {
         if (std::chrono::steady_clock::now() > deadline)

@@ -35,13 +35,8 @@ Mixer::Lane Mixer::LaneOf(const AudioSample* sample) const {
 }
 
 bool Mixer::AnyPlaying(Lane lane) const {
-    return PlaysOther(lane, nullptr);
-}
-
-bool Mixer::PlaysOther(Lane lane, const AudioSample* sample) const {
     return std::ranges::any_of(m_samples, [=](const Placed& placed) {
-        return placed.lane == lane && &placed.sample != sample &&
-               placed.sample.GetStatus() == SampleStatus::Playing;
+        return placed.lane == lane && placed.sample.GetStatus() == SampleStatus::Playing;
     });
 }
 

@@ -42,9 +42,6 @@ public:
 
     bool AnyPlaying(Lane lane) const;
 
-    // Whether a sample other than this one plays on the lane.
-    bool PlaysOther(Lane lane, const AudioSample* sample) const;
-
     // Whether no sample but this one plays on the lane, or is stopped there to go on later. Then
     // the lane's blocks hold nothing of any other sound.
     bool Alone(Lane lane, const AudioSample* sample) const;
