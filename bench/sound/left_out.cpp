@@ -116,6 +116,8 @@ void LossTally::Add(CauseLedger& ledger, Moment began, int lostMs, bool reachesE
     countedMs += lostMs - excused.Total();
     leftOutMs += excused.Total();
     leftOutPlaces += excused.Total() > 0;
+    ++losses;
+    longestMs = std::max(longestMs, lostMs);
     places += ", " + std::to_string(lostMs) + " ms " + where;
     if (excused.hostMs > 0)
         places += " (" + std::to_string(excused.hostMs) + " ms of it as the host held a core)";

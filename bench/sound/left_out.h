@@ -101,7 +101,9 @@ struct LossTally {
     int countedMs = 0;
     int leftOutMs = 0;
     int leftOutPlaces = 0;  // the losses any of which was left out
-    std::string places;     // where each loss was, as ", 12 ms from ..."
+    int losses = 0;
+    int longestMs = 0;
+    std::string places;  // where each loss was, as ", 12 ms from ..."
 
     // A loss of the sound that began to arrive at the moment; one that reaches the end of what was
     // measured counts whole. Says where it was, and what of it was left out for which cause.

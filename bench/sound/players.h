@@ -20,6 +20,8 @@ public:
     // Each returns the moment of the call that starts its sound.
     virtual Moment Play() = 0;
     virtual Moment PlayBeneath(ByteView image) = 0;
+    // Another sound, which loops until it is ended.
+    virtual void LoopBeneath(ByteView image) = 0;
 
     // Nothing that it started plays any more.
     virtual bool Done() const { return true; }
@@ -55,7 +57,7 @@ public:
 
     // Another sound as the click, and one beneath that plays on until it is ended.
     Moment PlayClick(ByteView image) { return Start(m_click, image, 1); }
-    void LoopBeneath(ByteView image) { Start(m_beneath, image, kLoopForever); }
+    void LoopBeneath(ByteView image) override { Start(m_beneath, image, kLoopForever); }
     void EndBeneath() { AIL_end_sample(m_beneath); }
 
     // What the click's sample plays is ended, replaced on the sample as a channel replaces it, or
@@ -87,7 +89,7 @@ public:
 
     Moment Play() override { return Start(m_clickImage); }
     Moment PlayBeneath(ByteView image) override { return Start(image); }
-    void LoopBeneath(ByteView image) { Start(image, SND_LOOP); }
+    void LoopBeneath(ByteView image) override { Start(image, SND_LOOP); }
     void EndAll() override;
 
     // Another sound, which stops the one before.

@@ -7,8 +7,10 @@
 // how soon the click is heard. Then, on the mixer, a steady sound that loops on while clicks start
 // over it with every core busy, and again while each is ended while it sounds, where what counts is
 // what the output lacks of the steady one; the same sound looped by PlaySound alone, before that,
-// tells what the machine's own way to the output loses. Last, a loud sound that each player ends,
-// replaces or pauses, where what counts is how soon it falls silent after the call. Nothing is
+// tells what the machine's own way to the output loses. Then a loud sound that each player ends,
+// replaces or pauses, where what counts is how soon it falls silent after the call. Last, the
+// steady sound looping alone for minutes on each player, on a quiet machine, where what counts is
+// again what the output lacks of it. Nothing is
 // measured until Wine has written the registry that opening the devices changed. Of what is lost,
 // what the host's holds of a core explain is not counted, nor what the sound server's log explains
 // where it found the stream of the sound that was lost empty.
@@ -44,6 +46,9 @@ constexpr int kQuietPlays = 50;  // of each player
 constexpr int kBusyPlays = 100;
 constexpr int kOverlapPlays = 20;  // of each player, on a quiet machine and on a busy one
 constexpr int kClicksOverSteady = 100;
+// Long enough for Wine to fall behind a sound that it hands on at a rate a little too low, as it
+// does after about a minute.
+constexpr std::chrono::minutes kLongPlay{3};
 constexpr int kStopRounds = 40;  // of each way of stopping, on a quiet machine and on a busy one
 // A stopped sound that falls silent 5 ms later than PlaySound's is late: that is a few of the sound
 // server's own periods, and some of the time that either takes.
@@ -518,6 +523,40 @@ void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder
                     busy.Text(kMixer, Stopping::Ends));
 }
 
+// The tones looping alone for minutes on a quiet machine, on each player in turn, each opened
+// afresh: the mixer's driver in the catalog's format, PlaySound's from the tones' own, both at the
+// catalog's rate. Nothing of what is lost is left out.
+void MeasureLong(Report& report, ByteView click, const OutputRecorder& recorder) {
+    std::array<SteadyOutcome, kPlayerCount> heard;
+    PcmFormat device;
+    {
+        MixerPlayer mixer{click};
+        device = mixer.Statistics().format;
+        CauseLedger none;
+        heard[kMixer] = Judge(PlaySteadyFor(mixer, recorder, kLongPlay), recorder, none, Sound{});
+    }
+    {
+        SystemPlayer system{click};
+        CauseLedger none;
+        heard[kSystem] = Judge(PlaySteadyFor(system, recorder, kLongPlay), recorder, none, Sound{});
+    }
+    for (const SteadyOutcome& outcome : heard)
+        report.Require(outcome.tones.countedMs < outcome.measuredMs,
+                       "a long looping sound is heard");
+    const LossTally& ours = heard[kMixer].tones;
+    const LossTally& theirs = heard[kSystem].tones;
+    report.Row("sound.long.gaps", ours.countedMs, 0,
+               "ms lost of " + std::to_string(heard[kMixer].measuredMs / 1000) +
+                   " s of a sound of " + std::to_string(kRecordingRate) +
+                   " samples a second looping on the mixer, on a quiet machine, whose device "
+                   "plays " +
+                   std::to_string(device.bits) + " bits at " + std::to_string(device.rate) +
+                   ", in " + std::to_string(ours.losses) + " gaps" + ours.places +
+                   "; PlaySound lost " + std::to_string(theirs.countedMs) + " ms of the same, in " +
+                   std::to_string(theirs.losses) + " gaps, the longest " +
+                   std::to_string(theirs.longestMs) + " ms");
+}
+
 }  // namespace
 
 int main() {
@@ -533,6 +572,7 @@ int main() {
         MeasureAlone(report, click, finder, recorder, server, save);
         MeasureOverlap(report, click, finder, recorder, server);
         MeasureStops(report, click, recorder);
+        MeasureLong(report, click, recorder);
         report.Require(recorder.LostOnTheWay() < Seconds{0.005},
                        "the recording loses nothing on its way, and it lost " +
                            TimeText(recorder.LostOnTheWay()));

@@ -76,16 +76,21 @@ SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int
     return run;
 }
 
-SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, int clicks) {
+SteadyRun PlaySteadyAlone(Player& player, const OutputRecorder& recorder, int clicks) {
+    return PlaySteadyFor(player, recorder, clicks * kClickEvery + kAfterLast);
+}
+
+SteadyRun PlaySteadyFor(Player& player, const OutputRecorder& recorder,
+                        std::chrono::milliseconds length) {
     const std::vector<std::uint8_t> loop = SteadyLoop();
 
-    const EndingAll ending{std::array<Player*, 1>{&system}};
-    system.LoopBeneath(loop);
+    const EndingAll ending{std::array<Player*, 1>{&player}};
+    player.LoopBeneath(loop);
     const Moment start = std::chrono::steady_clock::now() + kSettle;
     SleepUntil(start);
     SteadyRun run;
     run.from = recorder.Length();
-    SleepUntil(start + clicks * kClickEvery + kAfterLast);
+    SleepUntil(start + length);
     run.to = recorder.Length();
     return run;
 }

@@ -31,7 +31,10 @@ struct SteadyRun {
 
 SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int clicks,
                          std::optional<Ending> ending = std::nullopt);
-SteadyRun PlaySteadyAlone(SystemPlayer& system, const OutputRecorder& recorder, int clicks);
+// The tones alone, for as long as the clicks would have lasted, or for the time given.
+SteadyRun PlaySteadyAlone(Player& player, const OutputRecorder& recorder, int clicks);
+SteadyRun PlaySteadyFor(Player& player, const OutputRecorder& recorder,
+                        std::chrono::milliseconds length);
 
 struct SteadyOutcome {
     LossTally tones;

@@ -13,6 +13,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/audio/output_statistics.h"
 #include "platform/audio/queue_depth.h"
+#include "platform/audio/wave_format.h"
 #include "platform/audio/wave_output.h"
 #include "platform/audio/wave_service.h"
 #include "platform/win32/clock.h"
@@ -205,10 +206,19 @@ AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format) {
         return nullptr;
 
     // Turning 8-bit sound down loses nothing in 16 bits. And where a system fills a gap with zeros,
-    // as Wine does, those are silence in 16 bits but a loud thump in 8.
-    auto driver = OpenDriver(device, {16, format.rate, format.channels});
-    if (!driver && format.bits != 16)
-        driver = OpenDriver(device, format);
+    // as Wine does, those are silence in 16 bits but a loud thump in 8. The mixer converts every
+    // sample to the device's rate, which is the format's own where the device takes no other.
+    std::vector<PcmFormat> tried;
+    std::unique_ptr<AudioDriver> driver;
+    for (const int rate : {DeviceRate(format.rate), format.rate}) {
+        for (const int bits : {16, format.bits}) {
+            const PcmFormat candidate{bits, rate, format.channels};
+            if (driver || std::ranges::find(tried, candidate) != tried.end())
+                continue;
+            tried.push_back(candidate);
+            driver = OpenDriver(device, candidate);
+        }
+    }
     if (!driver)
         return nullptr;
     devicesOpened = true;
@@ -327,7 +337,8 @@ void AIL_load_sample_buffer(AudioSample* sample, int buffer, ByteView bytes) {
 
 OutputStatistics GetOutputStatistics(const AudioDriver* driver) {
     const std::scoped_lock lock{mixingMutex};
-    return {.underruns = driver->depth.Underruns(),
+    return {.format = driver->mixer.Output(),
+            .underruns = driver->depth.Underruns(),
             .blocks = driver->depth.Running(),
             .sharedStops = driver->sharedStops};
 }

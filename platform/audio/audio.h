@@ -31,7 +31,9 @@ std::uint32_t AIL_ms_count();
 // Wakes every driver that has a sample to play. Starting a sample does that too.
 void AIL_serve();
 
-// The device gets 16 bits if it takes them, and else the format's own. Null when it does not open.
+// The device gets 16 bits if it takes them, and else the format's own; and the rate that it is best
+// opened at for the format's, where it takes that, and else the format's own. Null when it does not
+// open.
 AudioDriver* AIL_waveOutOpen(UINT device, const PcmFormat& format);
 
 // The driver's samples go with it.

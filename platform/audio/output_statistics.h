@@ -4,9 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/formats/wav.h"
+
 struct AudioDriver;
 
 struct OutputStatistics {
+    // What the driver's devices play, into which the mixer converts every sample.
+    PcmFormat format;
+
     // The times that the device had played all that it was given while a block was due.
     std::uint64_t underruns = 0;
 

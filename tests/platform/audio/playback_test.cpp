@@ -1,6 +1,7 @@
 // The whole way from a sample to the sound server's output.
 #include <atomic>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -277,6 +278,25 @@ TEST_F(Playback, TheDeviceComesToRestAlthoughItIsServedAndPlaysAgain) {
 
     ASSERT_TRUE(Ends(Start(low)));
     EXPECT_THAT(recorder.Take().ToneMs(440), AboutMs(500));
+}
+
+// A device of the catalog's format, 8 bits at 22,050 a second, plays 16 bits at 44,100, which the
+// system hands on in whole frames; and the catalog's sounds still sound as they are.
+TEST_F(Playback, TheCatalogsFormatPlaysAtARateOfWholeFramesInEachPeriod) {
+    EXPECT_EQ(GetOutputStatistics(driver.get()).format, (PcmFormat{16, 44'100, 1}));
+    ASSERT_TRUE(Ends(Start(low)));
+    const Recording heard = recorder.Take();
+    EXPECT_EQ(heard.Pitch(), 440);
+    EXPECT_THAT(heard.ToneMs(440), AboutMs(500));
+}
+
+TEST(DeviceRate, IsOfWholeFramesIn10MsWhereItCanBeWithoutLoss) {
+    const std::pair<int, int> cases[] = {
+        {22'050, 44'100}, {11'025, 44'100}, {4'410, 44'100},  {44'100, 44'100},
+        {14'700, 14'700}, {8'000, 8'000},   {48'000, 48'000}, {32'000, 32'000},
+    };
+    for (const auto& [rate, device] : cases)
+        EXPECT_EQ(DeviceRate(rate), device) << rate;
 }
 
 // Under Wine the service's thread ends by itself once the last device has closed, and a process
