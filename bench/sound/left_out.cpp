@@ -126,6 +126,15 @@ void LossTally::Add(CauseLedger& ledger, Moment began, int lostMs, bool reachesE
                   " ms of it as the sound server found its stream empty)";
 }
 
+void LossTally::Merge(const LossTally& other) {
+    countedMs += other.countedMs;
+    leftOutMs += other.leftOutMs;
+    leftOutPlaces += other.leftOutPlaces;
+    losses += other.losses;
+    longestMs = std::max(longestMs, other.longestMs);
+    places += other.places;
+}
+
 std::string LossTally::LeftOutText(const CauseLedger& ledger, const Sound& sound,
                                    const std::string& whose) const {
     const std::size_t holds = ledger.Spans(CauseKind::kHost, sound);

@@ -110,6 +110,9 @@ struct LossTally {
     void Add(CauseLedger& ledger, Moment began, int lostMs, bool reachesEnd, const Sound& sound,
              const std::string& where);
 
+    // Takes in what another tally counted, after its own.
+    void Merge(const LossTally& other);
+
     // What the causes of the sound were and what was left out, for a row's details, of whose
     // sound where that is given.
     std::string LeftOutText(const CauseLedger& ledger, const Sound& sound,

@@ -49,7 +49,15 @@ constexpr int kClicksOverSteady = 100;
 // Long enough for Wine to fall behind a sound that it hands on at a rate a little too low, as it
 // does after about a minute.
 constexpr std::chrono::minutes kLongPlay{3};
-constexpr int kStopRounds = 40;  // of each way of stopping, on a quiet machine and on a busy one
+constexpr int kStopRounds = 40;
+// Of each way of stopping, on a quiet machine and on a busy one.
+constexpr int kTogetherRounds = 20;
+constexpr int kPairsOverSteady = 100;
+// The second of two sounds that start together starts so long after the first, and is stopped so
+// long after its start.
+constexpr std::chrono::milliseconds kTogetherAfter{5};
+constexpr std::chrono::milliseconds kTogetherStop{
+    600};  // of each way of stopping, on a quiet machine and on a busy one
 // A stopped sound that falls silent 5 ms later than PlaySound's is late: that is a few of the sound
 // server's own periods, and some of the time that either takes.
 constexpr double kStopLimitMs = 2.5;
@@ -461,6 +469,27 @@ StopTimes JudgeStops(const std::vector<Stop>& stops, const OutputRecorder& recor
     return times;
 }
 
+// How soon each player's stopped sounds were heard, in milliseconds from the call that started
+// them to their first sample at the output.
+struct StartTimes {
+    std::array<std::vector<double>, kPlayerCount> ms;
+    int unheard = 0;
+
+    std::string Text(std::size_t player) const { return MsText(Median(ms[player])); }
+};
+
+StartTimes JudgeStarts(const std::vector<Stop>& stops, const OutputRecorder& recorder) {
+    const std::vector<std::int16_t> recording = recorder.Samples();
+    StartTimes times;
+    for (const Stop& stop : stops) {
+        if (const std::optional<Seconds> heard = HeardAfter(stop, recording, recorder))
+            times.ms[stop.player].push_back(heard->count() * 1000);
+        else
+            ++times.unheard;
+    }
+    return times;
+}
+
 std::string StopText(const StopTimes& times) {
     return "ending " + times.Text(kMixer, Stopping::Ends) + " against " +
            times.Text(kSystem, Stopping::Ends) + ", replacing " +
@@ -523,6 +552,113 @@ void MeasureStops(Report& report, ByteView click, const OutputRecorder& recorder
                     busy.Text(kMixer, Stopping::Ends));
 }
 
+// Two sounds that start together on the mixer: a quiet one, and a loud one just after it, which is
+// ended, replaced or paused while the quiet one plays on; and the loud one on PlaySound, from rest.
+// With a driver of its own, so that its devices open for the sounds as they would at a program's
+// start.
+void MeasureTogether(Report& report, ByteView click, const OutputRecorder& recorder) {
+    MixerPlayer mixer{click};
+    SystemPlayer system{click};
+    const std::vector<std::uint8_t> quiet = BeneathImage();
+    const EndingAll ending{std::array<Player*, 2>{&mixer, &system}};
+    const StopTurns turns{
+        recorder, mixer, system, quiet, {.together = kTogetherAfter, .lead = kTogetherStop}};
+
+    turns.Run(1);
+    const OutputStatistics before = mixer.Statistics();
+    const std::vector<Stop> quietStops = turns.Run(kTogetherRounds);
+    const auto busyStops = UnderLoad(report, [&] { return turns.Run(kTogetherRounds); });
+    const OutputStatistics after = mixer.Statistics();
+
+    const StartTimes quietStarts = JudgeStarts(quietStops, recorder);
+    const StartTimes busyStarts = JudgeStarts(busyStops.played, recorder);
+    const StopTimes quietTimes = JudgeStops(quietStops, recorder);
+    const StopTimes busyTimes = JudgeStops(busyStops.played, recorder);
+    report.Require(
+        quietStarts.unheard + busyStarts.unheard + quietTimes.unheard + busyTimes.unheard == 0,
+        "every sound that starts beside another is heard");
+    const std::string after5 = std::to_string(kTogetherAfter.count()) + " ms after another";
+    LatenessRow(report, "sound.together",
+                LatenessOf(quietStarts.ms[kMixer], quietStarts.ms[kSystem], kStopLimitMs),
+                "than PlaySound's from rest, from the call that starts a sound " + after5 +
+                    " to its first sample at the output, as the difference of the medians of " +
+                    std::to_string(quietStarts.ms[kMixer].size()) + " plays and " +
+                    std::to_string(quietStarts.ms[kSystem].size()) +
+                    " of PlaySound's: " + quietStarts.Text(kMixer) + " against " +
+                    quietStarts.Text(kSystem) + "; with every core busy " +
+                    busyStarts.Text(kMixer) + " and " + busyStarts.Text(kSystem));
+    LatenessRow(report, "sound.together.stop",
+                LatenessOf(quietTimes.Stopped(kMixer), quietTimes.Stopped(kSystem), kStopLimitMs),
+                "than PlaySound from the call that ends or replaces a sound that started " +
+                    after5 + ", " + std::to_string(kTogetherStop.count()) +
+                    " ms into it while the other plays on, to its last sample at the output, as "
+                    "the difference of the medians of " +
+                    std::to_string(2 * kTogetherRounds) + " plays of each, " +
+                    std::to_string(kTogetherRounds) + " of each way: " + StopText(quietTimes) +
+                    "; with every core busy " + StopText(busyTimes) + "; " +
+                    std::to_string(after.sharedStops - before.sharedStops) +
+                    " stopped on a device that they shared");
+}
+
+// Pairs that start together with every core busy, where what counts is what the output lacks of the
+// first, which plays on while the second is stopped. Each pair's first is on the stream that was
+// open before its second started and stayed open to the end of the part that was judged.
+void MeasurePairs(Report& report, ByteView click, const OutputRecorder& recorder,
+                  const LoggingServer& server) {
+    MixerPlayer mixer{click};
+    const Ending ending{.apart = kTogetherStop + std::chrono::milliseconds{50},
+                        .after = kTogetherStop};
+    const OutputStatistics before = mixer.Statistics();
+    const auto pairs = UnderLoad(report, [&] {
+        return PlayPairs(mixer, recorder, kPairsOverSteady, kTogetherAfter, ending);
+    });
+    const OutputStatistics after = mixer.Statistics();
+
+    const ServerLog log = server.Read();
+    CauseLedger ledger = LedgerOf(pairs, log);
+    SteadyOutcome steady;
+    Sound all;
+    for (std::size_t i = 0; i < pairs.played.size(); ++i) {
+        const PairRun& pair = pairs.played[i];
+        const Moment to = recorder.ArrivalOf(pair.run.to);
+        const Sound sound{StreamsWhere(log,
+                                       [&](const ServerStream& stream) {
+                                           return stream.created < pair.second &&
+                                                  (!stream.freed || *stream.freed > to);
+                                       }),
+                          pair.ranDry};
+        all.streams.insert(all.streams.end(), sound.streams.begin(), sound.streams.end());
+        const SteadyOutcome outcome =
+            Judge(pair.run, recorder, ledger, sound, " into pair " + std::to_string(i + 1));
+        steady.tones.Merge(outcome.tones);
+        steady.measuredMs += outcome.measuredMs;
+        steady.clicksHeard += outcome.clicksHeard;
+        steady.endedHeard += outcome.endedHeard;
+    }
+    report.Require(steady.tones.countedMs + steady.tones.leftOutMs < steady.measuredMs,
+                   "the first sound of each pair is heard");
+    report.Require(steady.clicksHeard == kPairsOverSteady,
+                   "the second sound of every pair is heard");
+    report.Require(steady.endedHeard == 0,
+                   "a second sound that is stopped between its clicks is not heard after, and " +
+                       std::to_string(steady.endedHeard) + " were");
+    report.Row("sound.together.gaps", steady.tones.countedMs, 0,
+               "ms lost of " + std::to_string(steady.measuredMs / 1000) + " s of " +
+                   std::to_string(kPairsOverSteady) +
+                   " sounds that each play on while another that started " +
+                   std::to_string(kTogetherAfter.count()) +
+                   " ms after is ended, replaced or "
+                   "paused in turn " +
+                   std::to_string(ending.after.count()) + " ms into it, with " +
+                   std::to_string(pairs.cores) + " cores busy" + steady.tones.places + "; " +
+                   std::to_string(after.underruns - before.underruns) +
+                   " underruns counted, then " + std::to_string(after.blocks) + " blocks queued, " +
+                   std::to_string(after.sharedStops - before.sharedStops) +
+                   " stopped on a device that they shared; " +
+                   steady.tones.LeftOutText(ledger, all),
+               steady.tones.Unmeasured(kPairsOverSteady, steady.measuredMs));
+}
+
 // The tones looping alone for minutes on a quiet machine, on each player in turn, each opened
 // afresh: the mixer's driver in the catalog's format, PlaySound's from the tones' own, both at the
 // catalog's rate. Nothing of what is lost is left out.
@@ -572,6 +708,8 @@ int main() {
         MeasureAlone(report, click, finder, recorder, server, save);
         MeasureOverlap(report, click, finder, recorder, server);
         MeasureStops(report, click, recorder);
+        MeasureTogether(report, click, recorder);
+        MeasurePairs(report, click, recorder, server);
         MeasureLong(report, click, recorder);
         report.Require(recorder.LostOnTheWay() < Seconds{0.005},
                        "the recording loses nothing on its way, and it lost " +

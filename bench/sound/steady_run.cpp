@@ -30,6 +30,22 @@ constexpr std::size_t kSecondReach = kRecordingRate / 500;
 // twice its reach.
 constexpr std::size_t kFilterEdge = 2 * kBandReach;
 
+// Of a pair, the tones play on for so long after the clicks were stopped, and the devices rest
+// between pairs, as between a user's clicks.
+constexpr std::chrono::milliseconds kPairPlaysOn{300};
+// The tones of a pair are judged from so long after their call, when they have long reached the
+// output, even on a busy machine.
+constexpr std::chrono::milliseconds kPairHeard{100};
+constexpr std::chrono::milliseconds kPairRest{300};
+
+// What replaces the clicks: a click so quiet that it is heard as none.
+std::vector<int> QuietHighClick() {
+    std::vector<int> click = HighClick(kRecordingRate);
+    for (int& level : click)
+        level /= 16;
+    return click;
+}
+
 // One second of the two tones, which loops without a seam.
 std::vector<std::uint8_t> SteadyLoop() {
     const TwoTones tones{kSteadyLevel, kRecordingRate};
@@ -76,6 +92,43 @@ SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int
     return run;
 }
 
+std::vector<PairRun> PlayPairs(MixerPlayer& mixer, const OutputRecorder& recorder, int pairs,
+                               std::chrono::milliseconds secondAfter, Ending ending) {
+    const std::vector<std::uint8_t> loop = SteadyLoop();
+    const std::vector<std::uint8_t> clicks =
+        WavFileOf(TwoHighClicks(kRecordingRate, ending.apart), kRecordingRate);
+    const std::vector<std::uint8_t> successor = WavFileOf(QuietHighClick(), kRecordingRate);
+    static_assert(kHighClickLevel / 16 < kOnsetLevel);
+
+    const EndingAll endingAll{std::array<Player*, 1>{&mixer}};
+    std::vector<PairRun> runs;
+    for (int i = 0; i < pairs; ++i) {
+        PairRun& pair = runs.emplace_back();
+        pair.run.ending = ending;
+        const OutputStatistics before = mixer.Statistics();
+        const Moment first = std::chrono::steady_clock::now();
+        mixer.LoopBeneath(loop);
+        SleepUntil(first + secondAfter);
+        pair.run.clickFroms.push_back(recorder.Length());
+        pair.second = mixer.PlayClick(clicks);
+        SleepUntil(first + kPairHeard);
+        pair.run.from = recorder.Length();
+        SleepUntil(pair.second + ending.after);
+        if (i % 3 == 0)
+            mixer.EndClick();
+        else if (i % 3 == 1)
+            mixer.ReplaceClick(successor);
+        else
+            mixer.PauseClick();
+        SleepUntil(pair.second + ending.after + kPairPlaysOn);
+        pair.run.to = recorder.Length();
+        mixer.EndAll();
+        pair.ranDry = mixer.Statistics().underruns > before.underruns;
+        Sleep(static_cast<DWORD>(kPairRest.count()));
+    }
+    return runs;
+}
+
 SteadyRun PlaySteadyAlone(Player& player, const OutputRecorder& recorder, int clicks) {
     return PlaySteadyFor(player, recorder, clicks * kClickEvery + kAfterLast);
 }
@@ -96,8 +149,11 @@ SteadyRun PlaySteadyFor(Player& player, const OutputRecorder& recorder,
 }
 
 SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, CauseLedger& ledger,
-                    const Sound& sound) {
-    const std::size_t begin = run.from - std::min(run.from, kFilterEdge);
+                    const Sound& sound, const std::string& within) {
+    // The clicks may start before the part in which the tones are judged.
+    const std::size_t first =
+        run.clickFroms.empty() ? run.from : std::min(run.from, run.clickFroms.front());
+    const std::size_t begin = first - std::min(first, kFilterEdge);
     std::vector<std::int16_t> recording = recorder.Samples(begin);
     recording.resize(std::min(recording.size(), run.to + kFilterEdge - begin));
     const std::vector<double> low = LowBand(recording, kRecordingRate);
@@ -111,7 +167,7 @@ SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, CauseL
         const std::size_t at = begin + loss.at;
         outcome.tones.Add(ledger, recorder.ArrivalOf(at), loss.lostMs, loss.reachesEnd, sound,
                           "at " + RatioText(static_cast<double>(at - run.from) / kRecordingRate) +
-                              " s" + (loss.reachesEnd ? " to the end" : ""));
+                              " s" + within + (loss.reachesEnd ? " to the end" : ""));
     }
 
     // Each click is the first to start after its call and after the sound before. A second click

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/sound/left_out.h"
@@ -36,6 +37,19 @@ SteadyRun PlaySteadyAlone(Player& player, const OutputRecorder& recorder, int cl
 SteadyRun PlaySteadyFor(Player& player, const OutputRecorder& recorder,
                         std::chrono::milliseconds length);
 
+// A pair of sounds that start together on the mixer, over which the first is judged: the tones,
+// and a while after them a sound of two clicks, which is stopped between its clicks and not heard
+// again while the tones play on.
+struct PairRun {
+    SteadyRun run;
+    Moment second;        // the call that starts the clicks
+    bool ranDry = false;  // The mixer's device ran dry while the pair played.
+};
+
+// Each pair after the one before has ended, the clicks ended, replaced or paused in turn.
+std::vector<PairRun> PlayPairs(MixerPlayer& mixer, const OutputRecorder& recorder, int pairs,
+                               std::chrono::milliseconds secondAfter, Ending ending);
+
 struct SteadyOutcome {
     LossTally tones;
     int measuredMs = 0;
@@ -43,6 +57,7 @@ struct SteadyOutcome {
     int endedHeard = 0;  // of the second clicks of sounds that were ended before them
 };
 
-// Of the tones, the sound given.
+// Of the tones, the sound given; each loss is placed by its time into the run, and within what
+// is given.
 SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, CauseLedger& ledger,
-                    const Sound& sound);
+                    const Sound& sound, const std::string& within = {});

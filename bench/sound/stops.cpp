@@ -16,9 +16,7 @@ static_assert(TwoTones{kBeneathClickLevel, kRecordingRate}.Peak() +
                   TwoTones{kSuccessorLevel, kRecordingRate}.Peak() <
               kOnsetLevel);
 
-// The tone is stopped this long after it started, long after it has reached the output; it would
-// play on for far longer.
-constexpr std::chrono::milliseconds kToneLead{200};
+// The tone would play on for far longer than until it is stopped.
 constexpr std::size_t kToneLength = kRecordingRate;
 constexpr std::size_t kSuccessorLength = kRecordingRate / 10;
 
@@ -29,12 +27,19 @@ constexpr Seconds kQuietAfter{0.15};
 // it.
 constexpr std::size_t kLookBack = kRecordingRate / 10;
 
+// After the sounds that start together have ended, the devices that opened for them have time to
+// rest, as between a user's clicks.
+constexpr std::chrono::milliseconds kRestAfterTogether{300};
+
 }  // namespace
 
-StopTurns::StopTurns(const OutputRecorder& recorder, MixerPlayer& mixer, SystemPlayer& system)
+StopTurns::StopTurns(const OutputRecorder& recorder, MixerPlayer& mixer, SystemPlayer& system,
+                     ByteView quiet, StopPlan plan)
     : m_recorder(recorder),
       m_mixer(mixer),
       m_system(system),
+      m_quiet(quiet),
+      m_plan(plan),
       m_tone(WavFileOf(TwoTones{kToneLevel, kRecordingRate}.Samples(kToneLength), kRecordingRate)),
       m_successor(WavFileOf(TwoTones{kSuccessorLevel, kRecordingRate}.Samples(kSuccessorLength),
                             kRecordingRate)) {}
@@ -51,9 +56,13 @@ std::vector<Stop> StopTurns::Run(int rounds) const {
 }
 
 Stop StopTurns::Play(std::size_t player, Stopping way) const {
-    const Moment start = player == kMixer ? m_mixer.PlayClick(m_tone) : m_system.PlayImage(m_tone);
-    SleepUntil(start + kToneLead);
-    Stop stop{player, way, m_recorder.Length(), {}};
+    const bool together = player == kMixer && m_plan.together;
+    if (together)
+        SleepUntil(m_mixer.PlayBeneath(m_quiet) + *m_plan.together);
+    Stop stop{.player = player, .way = way, .startFrom = m_recorder.Length()};
+    stop.start = player == kMixer ? m_mixer.PlayClick(m_tone) : m_system.PlayImage(m_tone);
+    SleepUntil(stop.start + m_plan.lead);
+    stop.from = m_recorder.Length();
     if (player == kSystem)
         stop.call = way == Stopping::Ends ? m_system.End() : m_system.PlayImage(m_successor);
     else if (way == Stopping::Ends)
@@ -71,7 +80,21 @@ Stop StopTurns::Play(std::size_t player, Stopping way) const {
     stop.to = m_recorder.Length();
     if (player == kMixer)
         m_mixer.EndClick();
+    if (together) {
+        m_mixer.EndAll();
+        Sleep(static_cast<DWORD>(kRestAfterTogether.count()));
+    }
     return stop;
+}
+
+std::optional<Seconds> HeardAfter(const Stop& stop, std::span<const std::int16_t> recording,
+                                  const OutputRecorder& recorder) {
+    const auto after = recording.subspan(std::min(stop.startFrom, recording.size()));
+    const auto first = std::ranges::find_if(after, IsLoud);
+    if (first == after.end())
+        return std::nullopt;
+    const std::size_t position = stop.startFrom + static_cast<std::size_t>(first - after.begin());
+    return recorder.ArrivalOf(position) - stop.start;
 }
 
 std::optional<Seconds> SilentAfter(const Stop& stop, std::span<const std::int16_t> recording,
