@@ -26,8 +26,10 @@ struct AudioDriver {
     Mixer mixer;
     QueueDepth depth{MachineClock()};  // Kept while the device is released.
 
-    // One for each lane of the mixer, each with a thread of its own. The first lane's device opens
-    // with the driver; each other's when a sound comes to it. None while the device is released.
+    // One for each lane of the mixer, each with a thread of its own: kPlayingLanes from the start,
+    // and one more for a sound that finds every lane paused or refused. The first lane's device
+    // opens with the driver; each other's when a sound comes to it. None while the device is
+    // released.
     // Only the library's callers, on the one thread that the library serves, change the list; the
     // outputs' threads never touch it.
     std::vector<std::unique_ptr<WaveOutput>> outputs;
@@ -71,38 +73,55 @@ AudioDriver* DriverOf(const AudioSample* sample) {
     return holder == drivers.end() ? nullptr : holder->get();
 }
 
-// The first lane opens its device before this returns; the others open theirs on their threads.
+// A lane more. The first opens its device before this returns; the others open theirs on their
+// threads.
+bool AddLane(AudioDriver& driver) {
+    const Mixer::Lane lane = driver.outputs.size();
+    driver.mixer.Widen(lane + 1);
+    auto output = std::make_unique<WaveOutput>(driver.settings, driver.mixer, lane, driver.depth,
+                                               mixingMutex);
+    if (lane > 0)
+        output->FallBackOn(*driver.outputs.front());
+    if (!output->Start())
+        return false;
+    driver.outputs.push_back(std::move(output));
+    return true;
+}
+
 bool OpenLanes(AudioDriver& driver) {
-    for (Mixer::Lane lane = 0; lane < Mixer::kLaneCount; ++lane) {
-        auto output = std::make_unique<WaveOutput>(driver.settings, driver.mixer, lane,
-                                                   driver.depth, mixingMutex);
-        if (lane > 0)
-            output->FallBackOn(*driver.outputs.front());
-        if (!output->Start())
-            return lane > 0;
-        driver.outputs.push_back(std::move(output));
+    if (!AddLane(driver))
+        return false;
+    while (driver.outputs.size() < kPlayingLanes && AddLane(driver)) {
     }
     return true;
 }
 
 // Puts a sample that has just started on the lane that the rules choose, with the mixing mutex
-// held, before any device could mix it on the lane where it played before. A paused lane takes it
-// only where no other lane does, and plays on.
+// held, before any device could mix it on the lane where it played before. It gets a lane of its
+// own where every lane is paused or refused, up to a lane for each sample; beyond that, which only
+// refusals can bring about, the first lane takes it, and plays on. While the device is released,
+// it waits on the first lane.
 void Place(AudioDriver& driver, const AudioSample* sample) {
     std::vector<LaneView> views;
     for (Mixer::Lane lane = 0; lane < driver.outputs.size(); ++lane) {
         views.push_back(driver.outputs[lane]->View());
         views.back().holdsOther = !driver.mixer.Alone(lane, sample);
+        views.back().playsOther = driver.mixer.PlaysOther(lane, sample);
     }
-    const Mixer::Lane lane = ChooseLane(views, GetTickCount64());
+    Mixer::Lane lane = ChooseLane(views, GetTickCount64());
+    const bool released = driver.outputs.empty();
+    if (lane == driver.outputs.size() &&
+        (released || driver.outputs.size() >= driver.mixer.Capacity() || !AddLane(driver)))
+        lane = 0;
     if (lane < driver.outputs.size())
         driver.outputs[lane]->Resume();
     driver.mixer.Place(sample, lane);
 }
 
 // A sound that ends, or stops, on a lane of its own falls silent at once: its device drops what it
-// holds, or pauses. On a lane that it shares, the others play on whole, and it is heard for as long
-// as the lane has queued.
+// holds, or pauses. So does one whose lane's queue holds nothing of another that is to go on, or
+// nothing of another at all where it pauses. On a lane that it shares, the others play on whole,
+// and it is heard for as long as the lane has queued.
 enum class Stopping { Ends, Pauses };
 
 // With the mixing mutex held, just before the sample ends or stops.
@@ -110,11 +129,11 @@ void Silence(AudioDriver& driver, const AudioSample* sample, Stopping stopping) 
     const Mixer::Lane lane = driver.mixer.LaneOf(sample);
     if (sample->GetStatus() == SampleStatus::Done || lane >= driver.outputs.size())
         return;
-    if (!driver.mixer.Alone(lane, sample)) {
+    const bool atOnce = stopping == Stopping::Ends ? driver.mixer.MayDrop(lane, sample)
+                                                   : driver.mixer.MayHold(lane, sample);
+    if (!atOnce)
         driver.sharedStops += sample->GetStatus() == SampleStatus::Playing;
-        return;
-    }
-    if (stopping == Stopping::Ends)
+    else if (stopping == Stopping::Ends)
         driver.outputs[lane]->Silence();
     else
         driver.outputs[lane]->Pause();
@@ -305,15 +324,24 @@ void AIL_stop_sample(AudioSample* sample) {
     });
 }
 
+// A sample whose device was paused for it goes on there. One that stopped on a lane whose device
+// was later paused for another goes to a lane that the rules choose, since that device holds what
+// is still to be heard of the other.
 void AIL_resume_sample(AudioSample* sample) {
     Locked([sample] {
         AudioDriver* const driver = DriverOf(sample);
-        if (driver && sample->GetStatus() == SampleStatus::Stopped) {
-            const Mixer::Lane lane = driver->mixer.LaneOf(sample);
-            if (lane < driver->outputs.size())
-                driver->outputs[lane]->Resume();
-        }
+        const bool stopped = sample->GetStatus() == SampleStatus::Stopped;
         sample->Resume();
+        if (!driver || !stopped)
+            return;
+        const Mixer::Lane lane = driver->mixer.LaneOf(sample);
+        if (lane >= driver->outputs.size())
+            return;
+        WaveOutput& output = *driver->outputs[lane];
+        if (output.View().paused && !driver->mixer.MayHold(lane, sample))
+            Place(*driver, sample);
+        else
+            output.Resume();
     });
     AIL_serve();
 }

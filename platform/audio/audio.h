@@ -51,8 +51,9 @@ void AIL_release_sample_handle(AudioSample* sample);
 
 // The operations of AudioSample, made safe against the devices' threads. Once a sample is done,
 // the bytes that it was given may be freed. A sample that is ended, stopped or replaced on a device
-// of its own falls silent at once; on a device that it shares with another sound that plays, it is
-// heard for as long as that device has queued, and the other plays on whole.
+// of its own falls silent at once; on a device that it shares with another sound that plays, or
+// that still has queued what another was stopped or ended with, it is heard for as long as that
+// device has queued, and the other plays on whole. A paused device plays no sound but its own.
 void AIL_init_sample(AudioSample* sample);
 bool AIL_set_sample_file(AudioSample* sample, ByteView image);
 void AIL_set_sample_type(AudioSample* sample, int bits, int channels);

@@ -18,14 +18,24 @@ AudioSample* Mixer::Allocate() {
 
 void Mixer::Release(const AudioSample* sample) {
     m_samples.remove_if([sample](const Placed& own) { return &own.sample == sample; });
+    for (auto& blocks : m_unheard) {
+        for (Unheard& block : blocks)
+            std::erase(block.of, sample);
+    }
 }
 
 bool Mixer::Holds(const AudioSample* sample) const {
     return FindPlaced(m_samples, sample) != m_samples.end();
 }
 
+void Mixer::Widen(std::size_t lanes) {
+    if (m_unheard.size() < lanes)
+        m_unheard.resize(lanes);
+}
+
 void Mixer::Place(const AudioSample* sample, Lane lane) {
-    if (const auto own = FindPlaced(m_samples, sample); own != m_samples.end() && lane < kLaneCount)
+    if (const auto own = FindPlaced(m_samples, sample);
+        own != m_samples.end() && lane < LaneCount())
         own->lane = lane;
 }
 
@@ -40,11 +50,36 @@ bool Mixer::AnyPlaying(Lane lane) const {
     });
 }
 
+bool Mixer::PlaysOther(Lane lane, const AudioSample* sample) const {
+    return std::ranges::any_of(m_samples, [=](const Placed& placed) {
+        return placed.lane == lane && &placed.sample != sample &&
+               placed.sample.GetStatus() == SampleStatus::Playing;
+    });
+}
+
 bool Mixer::Alone(Lane lane, const AudioSample* sample) const {
     return std::ranges::none_of(m_samples, [=](const Placed& placed) {
         return placed.lane == lane && &placed.sample != sample &&
                placed.sample.GetStatus() != SampleStatus::Done;
     });
+}
+
+template <typename Condition>
+bool Mixer::QueuedOfAny(Lane lane, Condition condition) const {
+    return lane < LaneCount() && std::ranges::any_of(m_unheard[lane], [&](const Unheard& block) {
+               return std::ranges::any_of(block.of, condition);
+           });
+}
+
+bool Mixer::MayDrop(Lane lane, const AudioSample* sample) const {
+    return !PlaysOther(lane, sample) && !QueuedOfAny(lane, [&](const AudioSample* of) {
+        return of != sample && of->GetStatus() != SampleStatus::Done;
+    });
+}
+
+bool Mixer::MayHold(Lane lane, const AudioSample* sample) const {
+    return !PlaysOther(lane, sample) &&
+           !QueuedOfAny(lane, [&](const AudioSample* of) { return of != sample; });
 }
 
 void Mixer::Abandon(Lane lane) {
@@ -57,11 +92,11 @@ void Mixer::Abandon(Lane lane) {
 
 void Mixer::Mix(Lane lane, std::span<std::uint8_t> block) {
     m_sums.assign(block.size() / m_output.FrameBytes() * m_output.channels, 0);
+    Unheard& mixed = m_unheard[lane].emplace_back(Unheard{m_blocksMixed++, {}});
     for (Placed& placed : m_samples) {
-        if (placed.lane == lane)
-            placed.sample.MixInto(m_sums, m_blocksMixed);
+        if (placed.lane == lane && placed.sample.MixInto(m_sums, mixed.number))
+            mixed.of.push_back(&placed.sample);
     }
-    m_unheard[lane].push_back(m_blocksMixed++);
 
     auto out = block.begin();
     for (const int sum : m_sums) {
@@ -79,7 +114,7 @@ void Mixer::Mix(Lane lane, std::span<std::uint8_t> block) {
 void Mixer::OnBlockHeard(Lane lane) {
     if (m_unheard[lane].empty())
         return;
-    const std::uint64_t block = m_unheard[lane].front();
+    const std::uint64_t block = m_unheard[lane].front().number;
     m_unheard[lane].pop_front();
     for (Placed& placed : m_samples) {
         if (placed.lane == lane)

@@ -82,15 +82,16 @@ void AudioSample::LoadBuffer(int buffer, ByteView bytes) {
     m_nextBuffer = 1 - m_nextBuffer;
 }
 
-void AudioSample::MixInto(std::span<int> sums, std::uint64_t block) {
+bool AudioSample::MixInto(std::span<int> sums, std::uint64_t block) {
     if (m_status != SampleStatus::Playing || m_lastBlock)
-        return;
+        return false;
     for (; !sums.empty() && CatchUp(); sums = sums.subspan(m_output.channels)) {
         AddFrame(Interpolate(), sums);
         m_phase += m_format.rate;
     }
     if (m_atLastFrame && m_phase >= m_output.rate)
         m_lastBlock = block;
+    return true;
 }
 
 void AudioSample::OnBlockHeard(std::uint64_t block) {

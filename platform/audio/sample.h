@@ -55,7 +55,8 @@ public:
     void LoadBuffer(int buffer, ByteView bytes);
 
     // Adds the next frames, on the 16-bit scale, to the sums of the output block with this number.
-    void MixInto(std::span<int> sums, std::uint64_t block);
+    // False where the sample has none to add: it does not play, or has added its last.
+    bool MixInto(std::span<int> sums, std::uint64_t block);
 
     // A sample counts as playing until the block with its last frame has been heard.
     void OnBlockHeard(std::uint64_t block);

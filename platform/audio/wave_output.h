@@ -62,8 +62,9 @@ public:
     // Drops what the device holds, at once: the lane's sounds have all ended.
     void Silence();
 
-    // Pauses the device where it holds blocks: the lane's only sound has stopped. The thread
-    // queues nothing more until Resume, so the sound goes on from what was last heard of it.
+    // Pauses the device where it holds blocks: no sound plays on the lane, and what it holds is of
+    // the sound that has just stopped alone. The thread queues nothing more until Resume, so the
+    // sound goes on from what was last heard of it.
     void Pause();
     void Resume();
 

@@ -17,7 +17,9 @@ LaneView Queued(std::size_t blocks, bool holdsOther) {
 }
 
 LaneView Playing(std::size_t blocks) {
-    return Queued(blocks, true);
+    LaneView lane = Queued(blocks, true);
+    lane.playsOther = true;
+    return lane;
 }
 
 LaneView Refused(LaneView lane, std::uint64_t atMs) {
@@ -33,8 +35,11 @@ LaneView Paused() {
 
 const LaneView kIdle{};
 
-// A sound is placed on it, or stopped there, and its device holds nothing.
+// A sound is stopped there, and its device holds nothing.
 const LaneView kHolding = Queued(0, true);
+
+// A sound is placed there, and its device has queued nothing of it yet.
+const LaneView kWaiting = Playing(0);
 
 }  // namespace
 
@@ -47,13 +52,21 @@ TEST(LaneChoice, ASoundGoesWhereItIsHeardAtOnce) {
     } cases[] = {
         {"the first lane, idle", {kIdle, kIdle}, kNow, 0},
         {"beside a lane that plays", {Playing(12), kIdle, kIdle}, kNow, 1},
-        {"beside a lane that has only just set off", {Playing(16), kIdle}, kNow, 1},
         {"beside the tail of a sound that has ended", {Queued(12, false), kIdle}, kNow, 1},
-        {"beside a sound still to be queued", {kHolding, kIdle}, kNow, 1},
-        {"where every lane plays, after the fewest blocks", {Playing(12), Playing(9)}, kNow, 1},
-        {"the first of equals", {Playing(9), Playing(9)}, kNow, 0},
-        {"beside a sound that waits with nothing queued, joining it",
-         {Playing(12), kHolding},
+        {"beside a sound still to be queued", {kWaiting, kIdle}, kNow, 1},
+        {"beside a stopped sound", {kHolding, kIdle}, kNow, 1},
+        {"where fewer than four lanes play and none is free, a new one",
+         {Playing(12), Playing(9), kHolding},
+         kNow,
+         3},
+        {"nor joining a sound that waits with nothing queued", {Playing(12), kWaiting}, kNow, 2},
+        {"where four play, after the fewest blocks",
+         {Playing(12), Playing(9), Playing(10), kWaiting},
+         kNow,
+         3},
+        {"the first of equals", {Playing(9), Playing(9), Playing(9), Playing(9)}, kNow, 0},
+        {"where four play, not on a free lane beyond them",
+         {Playing(12), Playing(9), Playing(10), Playing(11), kIdle},
          kNow,
          1},
         {"not on a lane whose device would not open",
@@ -69,9 +82,17 @@ TEST(LaneChoice, ASoundGoesWhereItIsHeardAtOnce) {
          kRefusedMs - 9,
          1},
         {"not on a paused lane", {Playing(12), Paused(), kIdle}, kNow, 2},
-        {"nor after a paused lane's blocks", {Paused(), Playing(12)}, kNow, 1},
-        {"where no lane takes it, the first", {Paused(), Refused(kIdle, kNow)}, kNow, 0},
-        {"with no lanes, the first", {}, kNow, 0},
+        {"nor after a paused lane's blocks, nor another's", {Paused(), Playing(12)}, kNow, 2},
+        {"where every lane is paused, a new one",
+         {Paused(), Paused(), Paused(), Paused()},
+         kNow,
+         4},
+        {"where four play beside a paused lane, after the fewest blocks of those",
+         {Paused(), Playing(12), Playing(9), Playing(10), Playing(11)},
+         kNow,
+         2},
+        {"where no lane takes it, a new one", {Paused(), Refused(kIdle, kNow)}, kNow, 2},
+        {"with no lanes, a new one", {}, kNow, 0},
     };
     for (const auto& [what, lanes, now, expected] : cases)
         EXPECT_EQ(ChooseLane(lanes, now), expected) << what;

@@ -20,10 +20,10 @@ constexpr PcmFormat kMono16{16, kRate, 1};
 constexpr PcmFormat kStereo8{8, kRate, 2};
 constexpr PcmFormat kStereo16{16, kRate, 2};
 
-// A mixer of 32 samples that keeps their images, and gives its output as numbers.
+// A mixer of 32 samples on four lanes that keeps their images, and gives its output as numbers.
 class Desk {
 public:
-    explicit Desk(const PcmFormat& output = kMono16) : mixer(output, 32) {}
+    explicit Desk(const PcmFormat& output = kMono16) : mixer(output, 32) { mixer.Widen(4); }
 
     AudioSample& Play(const PcmFormat& format, ByteView samples) {
         AudioSample& sample = *mixer.Allocate();
@@ -237,8 +237,60 @@ TEST(Mixer, ASampleStaysWhereItIsWhenPlacedBeyondTheLastLane) {
     Desk desk;
     const AudioSample& sample = desk.Play(kMono16, Bytes{}.I16(1, 2));
     desk.mixer.Place(&sample, 2);
-    desk.mixer.Place(&sample, Mixer::kLaneCount);
+    desk.mixer.Place(&sample, desk.mixer.LaneCount());
     EXPECT_EQ(desk.mixer.LaneOf(&sample), 2U);
+    desk.mixer.Widen(6);
+    desk.mixer.Place(&sample, 5);
+    EXPECT_EQ(desk.mixer.LaneOf(&sample), 5U);
+}
+
+// A device may drop its queue as a sound ends where that holds nothing of another that is to go
+// on, and pause as it stops where that holds nothing of another at all: what it held would be heard
+// whenever it went on.
+TEST(Mixer, ASampleStopsItsLaneAtOnceWhereItsQueueHoldsNothingOfAnotherThatGoesOn) {
+    enum class Other { Plays, Stops, StopsFirst, Ends, EndsAndIsHeard, IsReleased, PlaysElsewhere };
+    const struct {
+        const char* what;
+        Other other;
+        bool mayDrop, mayHold;
+    } cases[] = {
+        {"another plays", Other::Plays, false, false},
+        {"another stopped with frames queued", Other::Stops, false, false},
+        {"another stopped before it was mixed", Other::StopsFirst, true, true},
+        {"another ended with frames queued", Other::Ends, true, false},
+        {"another ended and heard", Other::EndsAndIsHeard, true, true},
+        {"another released with frames queued", Other::IsReleased, true, true},
+        {"another plays on another lane", Other::PlaysElsewhere, true, true},
+    };
+    for (const auto& [what, other, mayDrop, mayHold] : cases) {
+        Desk desk;
+        const Bytes levels = Bytes{}.I16(1, 2, 3, 4, 5, 6);
+        AudioSample& sample = desk.Play(kMono16, levels);
+        desk.mixer.Place(&sample, 1);
+        AudioSample& another = desk.Play(kMono16, levels);
+        desk.mixer.Place(&another, other == Other::PlaysElsewhere ? 2 : 1);
+        if (other == Other::StopsFirst)
+            another.Stop();
+        desk.Mix(2, 1);
+        switch (other) {
+        case Other::Stops:
+            another.Stop();
+            break;
+        case Other::Ends:
+        case Other::EndsAndIsHeard:
+            another.End();
+            break;
+        case Other::IsReleased:
+            desk.mixer.Release(&another);
+            break;
+        default:
+            break;
+        }
+        if (other == Other::EndsAndIsHeard)
+            desk.mixer.OnBlockHeard(1);
+        EXPECT_EQ(desk.mixer.MayDrop(1, &sample), mayDrop) << what;
+        EXPECT_EQ(desk.mixer.MayHold(1, &sample), mayHold) << what;
+    }
 }
 
 TEST(Mixer, EachLaneMixesItsOwnSamplesAndEndsThemAsItsOwnBlocksAreHeard) {

@@ -45,6 +45,20 @@ protected:
         return WaitUntil([=] { return AIL_sample_status(sample) == SampleStatus::Done; });
     }
 
+    // Four of a tone, so quiet that together they do not clip, which go each to a device of its
+    // own.
+    std::vector<AudioSample*> StartFour(ByteView image) {
+        std::vector<AudioSample*> samples;
+        for (int lane = 0; lane < 4; ++lane) {
+            AudioSample* const sample = AIL_allocate_sample_handle(driver.get());
+            EXPECT_TRUE(AIL_set_sample_file(sample, image));
+            AIL_set_sample_volume(sample, kMaxSampleVolume / 4);
+            AIL_start_sample(sample);
+            samples.push_back(sample);
+        }
+        return samples;
+    }
+
     const Bytes low = ToneWav(440, 500);
     const Bytes high = ToneWav(1500, 300, {16, 44'100, 2});
     Unique<AudioDriver*, AIL_waveOutClose> driver;
@@ -228,14 +242,7 @@ TEST_F(Playback, ASoundThatStartsBesideAStoppedOneStillStopsAtOnce) {
 // until what that device has queued has played.
 TEST_F(Playback, WhereEveryLanePlaysASoundSharesADeviceAndEndsAfterItsQueue) {
     const Bytes longer = ToneWav(440, 1000);
-    std::vector<AudioSample*> playing;
-    for (int lane = 0; lane < 4; ++lane) {
-        AudioSample* const sample = AIL_allocate_sample_handle(driver.get());
-        ASSERT_TRUE(AIL_set_sample_file(sample, longer));
-        AIL_set_sample_volume(sample, kMaxSampleVolume / 4);  // so that the four do not clip
-        AIL_start_sample(sample);
-        playing.push_back(sample);
-    }
+    const std::vector<AudioSample*> playing = StartFour(longer);
     ASSERT_TRUE(recorder.Hears(440, 100));
     AudioSample* const shared = Start(high);
     ASSERT_TRUE(recorder.Hears(1500, 10));
@@ -244,6 +251,55 @@ TEST_F(Playback, WhereEveryLanePlaysASoundSharesADeviceAndEndsAfterItsQueue) {
     for (const AudioSample* sample : playing)
         ASSERT_TRUE(Ends(sample));
     EXPECT_THAT(recorder.Take().ToneMs(1500), testing::Ge(50));
+}
+
+// Where all four devices are paused, each for its own sound, a sound that starts gets a device of
+// its own: none of them goes on, which would be heard while its sound is paused.
+TEST_F(Playback, ASoundThatStartsWhereEveryDeviceIsPausedGetsOneOfItsOwn) {
+    const Bytes longer = ToneWav(440, 1000);
+    const std::vector<AudioSample*> paused = StartFour(longer);
+    ASSERT_TRUE(recorder.Hears(440, 150));
+    for (AudioSample* const sample : paused)
+        AIL_stop_sample(sample);
+    recorder.Take();
+    const AudioSample* const fifth = Start(high);
+    EXPECT_TRUE(WaitUntil([] { return OpenSoundDevices() == 5; }));
+    ASSERT_TRUE(Ends(fifth));
+
+    const Recording heard = recorder.Take();
+    EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
+    EXPECT_EQ(heard.ToneMs(440), 0);
+    EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 0U);
+    for (AudioSample* const sample : paused)
+        AIL_end_sample(sample);
+}
+
+// Once what a shared device had queued of a paused sound has been heard, the other pausing pauses
+// the device at once. The first, resumed while the device is paused for the other, goes on on a
+// device of its own, and the other is not heard meanwhile.
+TEST_F(Playback, ADeviceWhoseSoundsAreAllPausedPausesAtOnceAndResumesForItsOwnSoundAlone) {
+    const Bytes longer = ToneWav(440, 1500);
+    const Bytes stopped = ToneWav(1500, 1000);
+    const std::vector<AudioSample*> others = StartFour(longer);
+    ASSERT_TRUE(recorder.Hears(440, 100));
+    AudioSample* const first = Start(stopped);
+    ASSERT_TRUE(recorder.Hears(1500, 100));
+    AIL_stop_sample(first);
+    EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 1U);
+    // Until what was queued of it has long been heard.
+    ASSERT_TRUE(recorder.Hears(440, recorder.SoFar().ToneMs(440) + 200));
+    for (AudioSample* const sample : others)
+        AIL_stop_sample(sample);
+    EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 1U);
+
+    recorder.Take();
+    AIL_resume_sample(first);
+    ASSERT_TRUE(Ends(first));
+    const Recording heard = recorder.Take();
+    EXPECT_GT(heard.ToneMs(1500), 100);
+    EXPECT_EQ(heard.ToneMs(440), 0);
+    for (AudioSample* const sample : others)
+        AIL_end_sample(sample);
 }
 
 TEST_F(Playback, ClosingRightAfterTheEndDoesNotCutTheTail) {

@@ -119,6 +119,7 @@ TEST(WaveOutput, ALaneWhoseDeviceWillNotOpenGivesUpItsSoundsWhereTheFirstIsPause
     const Bytes tone = ToneWav(440, 3000);
     std::mutex mutex;
     Mixer mixer{{16, kEffectFormat.rate, 1}, 2};
+    mixer.Widen(2);
     QueueDepth depth{MachineClock()};
     WaveOutput first{{WAVE_MAPPER, 4096, false}, mixer, 0, depth, mutex};
     WaveOutput second{{kNoSuchDevice, 4096, false}, mixer, 1, depth, mutex};
