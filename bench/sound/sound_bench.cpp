@@ -8,12 +8,15 @@
 // over it with every core busy, and again while each is ended while it sounds, where what counts is
 // what the output lacks of the steady one; the same sound looped by PlaySound alone, before that,
 // tells what the machine's own way to the output loses. Then a loud sound that each player ends,
-// replaces or pauses, where what counts is how soon it falls silent after the call. Last, the
-// steady sound looping alone for minutes on each player, on a quiet machine, where what counts is
-// again what the output lacks of it. Nothing is
-// measured until Wine has written the registry that opening the devices changed. Of what is lost,
-// what the host's holds of a core explain is not counted, nor what the sound server's log explains
-// where it found the stream of the sound that was lost empty.
+// replaces or pauses, where what counts is how soon it falls silent after the call. Then two sounds
+// that start together on the mixer, the second a few milliseconds after the first, where what
+// counts is how soon the second is heard, and how soon it falls silent when it is stopped, against
+// PlaySound's sound from rest; and, with every core busy, what the output lacks of the first, which
+// plays on. Last, the steady sound looping alone for minutes on each player, on a quiet machine,
+// where what counts is again what the output lacks of it. Nothing is measured until Wine has
+// written the registry that opening the devices changed. Of what is lost, what the host's holds of
+// a core explain is not counted, nor what the sound server's log explains where it found the stream
+// of the sound that was lost empty.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -49,15 +52,15 @@ constexpr int kClicksOverSteady = 100;
 // Long enough for Wine to fall behind a sound that it hands on at a rate a little too low, as it
 // does after about a minute.
 constexpr std::chrono::minutes kLongPlay{3};
-constexpr int kStopRounds = 40;
-// Of each way of stopping, on a quiet machine and on a busy one.
-constexpr int kTogetherRounds = 20;
+constexpr int kStopRounds = 40;  // of each way of stopping, on a quiet machine and on a busy one
+constexpr int kTogetherRounds = 20;  // likewise, of two sounds that start together
 constexpr int kPairsOverSteady = 100;
 // The second of two sounds that start together starts so long after the first, and is stopped so
 // long after its start.
 constexpr std::chrono::milliseconds kTogetherAfter{5};
-constexpr std::chrono::milliseconds kTogetherStop{
-    600};  // of each way of stopping, on a quiet machine and on a busy one
+constexpr std::chrono::milliseconds kTogetherStop{600};
+// No sound that starts beside another is heard so late, beyond a device's whole first queue.
+constexpr double kTogetherLatestMs = 500;
 // A stopped sound that falls silent 5 ms later than PlaySound's is late: that is a few of the sound
 // server's own periods, and some of the time that either takes.
 constexpr double kStopLimitMs = 2.5;
@@ -476,6 +479,9 @@ struct StartTimes {
     int unheard = 0;
 
     std::string Text(std::size_t player) const { return MsText(Median(ms[player])); }
+    double Latest(std::size_t player) const {
+        return ms[player].empty() ? 0 : std::ranges::max(ms[player]);
+    }
 };
 
 StartTimes JudgeStarts(const std::vector<Stop>& stops, const OutputRecorder& recorder) {
@@ -577,16 +583,21 @@ void MeasureTogether(Report& report, ByteView click, const OutputRecorder& recor
     report.Require(
         quietStarts.unheard + busyStarts.unheard + quietTimes.unheard + busyTimes.unheard == 0,
         "every sound that starts beside another is heard");
+    const double latest = std::max(quietStarts.Latest(kMixer), busyStarts.Latest(kMixer));
+    report.Require(latest < kTogetherLatestMs, "no sound that starts beside another is heard " +
+                                                   RatioText(kTogetherLatestMs) +
+                                                   " ms late, and one was " + MsText(latest));
     const std::string after5 = std::to_string(kTogetherAfter.count()) + " ms after another";
     LatenessRow(report, "sound.together",
                 LatenessOf(quietStarts.ms[kMixer], quietStarts.ms[kSystem], kStopLimitMs),
                 "than PlaySound's from rest, from the call that starts a sound " + after5 +
                     " to its first sample at the output, as the difference of the medians of " +
                     std::to_string(quietStarts.ms[kMixer].size()) + " plays and " +
-                    std::to_string(quietStarts.ms[kSystem].size()) +
-                    " of PlaySound's: " + quietStarts.Text(kMixer) + " against " +
-                    quietStarts.Text(kSystem) + "; with every core busy " +
-                    busyStarts.Text(kMixer) + " and " + busyStarts.Text(kSystem));
+                    std::to_string(quietStarts.ms[kSystem].size()) + " of PlaySound's: " +
+                    quietStarts.Text(kMixer) + " against " + quietStarts.Text(kSystem) +
+                    "; with every core busy " + busyStarts.Text(kMixer) + " and " +
+                    busyStarts.Text(kSystem) + ", the latest " + MsText(latest) + " and " +
+                    MsText(std::max(quietStarts.Latest(kSystem), busyStarts.Latest(kSystem))));
     LatenessRow(report, "sound.together.stop",
                 LatenessOf(quietTimes.Stopped(kMixer), quietTimes.Stopped(kSystem), kStopLimitMs),
                 "than PlaySound from the call that ends or replaces a sound that started " +

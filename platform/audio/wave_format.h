@@ -4,12 +4,12 @@
 #include "platform/formats/wav.h"
 #include "platform/win32/win32.h"
 
-// The rate that a device is best opened at for sound of the given rate. A system that hands a
-// device's sound on in periods of 10 ms, as Wine does, hands on whole frames of each period: at a
-// rate that is not a whole number of frames in 10 ms, such as 22,050 or 11,025, it falls behind by
-// a little every second, and a sound that plays on for a minute then loses some of every second.
-// Such a rate is played at 44,100, of which it is a whole part, so that nothing of it is lost in
-// the mixer's conversion; any other rate stays as it is.
+// The rate that a device is best opened at for sound of the given rate. Wine hands a device's sound
+// on in periods of 10 ms, and a sound of 22,050 a second, which has no whole number of frames in
+// one, that plays on for about a minute then loses some of every second, as though it were handed
+// on at 22,000; at 44,100 it loses nothing. So a rate that is a whole part of 44,100 but has no
+// whole number of frames in 10 ms, such as 22,050 or 11,025, is played at 44,100, into which the
+// mixer converts it without loss; any other rate stays as it is.
 constexpr int kWholePeriodRate = 44'100;
 
 constexpr int DeviceRate(int rate) {
