@@ -1,6 +1,8 @@
 // The whole way from a sample to the sound server's output.
+#include <array>
 #include <atomic>
 #include <functional>
+#include <list>
 #include <utility>
 #include <vector>
 
@@ -45,13 +47,16 @@ protected:
         return WaitUntil([=] { return AIL_sample_status(sample) == SampleStatus::Done; });
     }
 
-    // Four of a tone, so quiet that together they do not clip, which go each to a device of its
-    // own.
-    std::vector<AudioSample*> StartFour(ByteView image) {
+    // Four tones of as many pitches, so quiet that together they do not clip, which go each to a
+    // device of its own. Of one pitch, they could cancel each other out.
+    static constexpr std::array<int, 4> kFourHertz{440, 660, 880, 1100};
+
+    std::vector<AudioSample*> StartFour(int milliseconds) {
         std::vector<AudioSample*> samples;
-        for (int lane = 0; lane < 4; ++lane) {
+        for (const int hertz : kFourHertz) {
             AudioSample* const sample = AIL_allocate_sample_handle(driver.get());
-            EXPECT_TRUE(AIL_set_sample_file(sample, image));
+            EXPECT_TRUE(
+                AIL_set_sample_file(sample, m_tones.emplace_back(ToneWav(hertz, milliseconds))));
             AIL_set_sample_volume(sample, kMaxSampleVolume / 4);
             AIL_start_sample(sample);
             samples.push_back(sample);
@@ -59,9 +64,19 @@ protected:
         return samples;
     }
 
+    static int FourMs(const Recording& heard) {
+        int ms = 0;
+        for (const int hertz : kFourHertz)
+            ms += heard.ToneMs(hertz);
+        return ms;
+    }
+
     const Bytes low = ToneWav(440, 500);
     const Bytes high = ToneWav(1500, 300, {16, 44'100, 2});
     Unique<AudioDriver*, AIL_waveOutClose> driver;
+
+private:
+    std::list<Bytes> m_tones;  // which the samples borrow
 };
 
 class Playback : public OpenDriver {
@@ -241,8 +256,7 @@ TEST_F(Playback, ASoundThatStartsBesideAStoppedOneStillStopsAtOnce) {
 // Where every one of a driver's four lanes plays, a sound that starts shares a device, and is heard
 // until what that device has queued has played.
 TEST_F(Playback, WhereEveryLanePlaysASoundSharesADeviceAndEndsAfterItsQueue) {
-    const Bytes longer = ToneWav(440, 1000);
-    const std::vector<AudioSample*> playing = StartFour(longer);
+    const std::vector<AudioSample*> playing = StartFour(1000);
     ASSERT_TRUE(recorder.Hears(440, 100));
     AudioSample* const shared = Start(high);
     ASSERT_TRUE(recorder.Hears(1500, 10));
@@ -256,8 +270,7 @@ TEST_F(Playback, WhereEveryLanePlaysASoundSharesADeviceAndEndsAfterItsQueue) {
 // Where all four devices are paused, each for its own sound, a sound that starts gets a device of
 // its own: none of them goes on, which would be heard while its sound is paused.
 TEST_F(Playback, ASoundThatStartsWhereEveryDeviceIsPausedGetsOneOfItsOwn) {
-    const Bytes longer = ToneWav(440, 1000);
-    const std::vector<AudioSample*> paused = StartFour(longer);
+    const std::vector<AudioSample*> paused = StartFour(1000);
     ASSERT_TRUE(recorder.Hears(440, 150));
     for (AudioSample* const sample : paused)
         AIL_stop_sample(sample);
@@ -268,7 +281,7 @@ TEST_F(Playback, ASoundThatStartsWhereEveryDeviceIsPausedGetsOneOfItsOwn) {
 
     const Recording heard = recorder.Take();
     EXPECT_THAT(heard.ToneMs(1500), AboutMs(300));
-    EXPECT_EQ(heard.ToneMs(440), 0);
+    EXPECT_EQ(FourMs(heard), 0);
     EXPECT_EQ(GetOutputStatistics(driver.get()).sharedStops, 0U);
     for (AudioSample* const sample : paused)
         AIL_end_sample(sample);
@@ -278,9 +291,8 @@ TEST_F(Playback, ASoundThatStartsWhereEveryDeviceIsPausedGetsOneOfItsOwn) {
 // the device at once. The first, resumed while the device is paused for the other, goes on on a
 // device of its own, and the other is not heard meanwhile.
 TEST_F(Playback, ADeviceWhoseSoundsAreAllPausedPausesAtOnceAndResumesForItsOwnSoundAlone) {
-    const Bytes longer = ToneWav(440, 1500);
     const Bytes stopped = ToneWav(1500, 1000);
-    const std::vector<AudioSample*> others = StartFour(longer);
+    const std::vector<AudioSample*> others = StartFour(1500);
     ASSERT_TRUE(recorder.Hears(440, 100));
     AudioSample* const first = Start(stopped);
     ASSERT_TRUE(recorder.Hears(1500, 100));
@@ -297,7 +309,7 @@ TEST_F(Playback, ADeviceWhoseSoundsAreAllPausedPausesAtOnceAndResumesForItsOwnSo
     ASSERT_TRUE(Ends(first));
     const Recording heard = recorder.Take();
     EXPECT_GT(heard.ToneMs(1500), 100);
-    EXPECT_EQ(heard.ToneMs(440), 0);
+    EXPECT_EQ(FourMs(heard), 0);
     for (AudioSample* const sample : others)
         AIL_end_sample(sample);
 }
