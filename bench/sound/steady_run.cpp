@@ -39,10 +39,13 @@ constexpr std::chrono::milliseconds kPairHeard{100};
 constexpr std::chrono::milliseconds kPairRest{300};
 
 // What replaces the clicks: a click so quiet that it is heard as none.
+constexpr int kQuietening = 16;
+static_assert(kHighClickLevel / kQuietening < kOnsetLevel);
+
 std::vector<int> QuietHighClick() {
     std::vector<int> click = HighClick(kRecordingRate);
     for (int& level : click)
-        level /= 16;
+        level /= kQuietening;
     return click;
 }
 
@@ -98,7 +101,6 @@ std::vector<PairRun> PlayPairs(MixerPlayer& mixer, const OutputRecorder& recorde
     const std::vector<std::uint8_t> clicks =
         WavFileOf(TwoHighClicks(kRecordingRate, ending.apart), kRecordingRate);
     const std::vector<std::uint8_t> successor = WavFileOf(QuietHighClick(), kRecordingRate);
-    static_assert(kHighClickLevel / 16 < kOnsetLevel);
 
     const EndingAll endingAll{std::array<Player*, 1>{&mixer}};
     std::vector<PairRun> runs;
