@@ -1,5 +1,7 @@
 #include "framework/host/window.h"
 
+#include <algorithm>
+
 #include "framework/host/app.h"
 #include "framework/host/commands.h"
 #include "framework/host/page_layers.h"
@@ -97,7 +99,14 @@ void CMoxWindow::InvalidateLayers(const RECT* rect, Layers layers) {
         return;
     const RECT& area = rect ? *rect : m_clientRect;
     m_layers->Invalidate(area, layers);
+    // Under Wine, each InvalidateRect is a call to another process, and parts often invalidate what
+    // already waits to be painted: the window is told only what is new to it since its last paint.
+    constexpr std::size_t kMostRemembered = 16;
+    if (std::ranges::any_of(m_unpainted, [&](const RECT& told) { return Encloses(told, area); }))
+        return;
     InvalidateRect(Handle(), &area, TRUE);
+    if (m_unpainted.size() < kMostRemembered)
+        m_unpainted.push_back(area);
 }
 
 void CMoxWindow::UpdateNow() {
@@ -117,7 +126,15 @@ void CMoxWindow::RepaintAll() {
 }
 
 void CMoxWindow::OnPaint() {
-    OnDraw(CPaintDC{Handle()});
+    // Painting validates the whole window; what a part invalidates while it draws is new again. A
+    // paint that throws is validated whole too.
+    m_unpainted.clear();
+    try {
+        OnDraw(CPaintDC{Handle()});
+    } catch (...) {
+        m_unpainted.clear();
+        throw;
+    }
 }
 
 // Until a switch has replaced it, the old page is still what the window shows.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "framework/tree/page.h"
 #include "platform/win32/handles.h"
@@ -92,6 +93,8 @@ private:
     UniqueBrush m_backgroundBrush;
     HBRUSH m_controlBrush = nullptr;
     std::unique_ptr<PageLayers> m_layers;
+    // What the window has been told to repaint since its last paint.
+    std::vector<RECT> m_unpainted;
 
     WeakRef<CMoxPage> m_currentPage;
     WeakRef<CMoxPage> m_previousPage;

@@ -58,6 +58,12 @@ constexpr bool Contains(const RECT& rect, POINT point) {
            point.y < rect.bottom;
 }
 
+// Every point of the inner one lies in the outer one. An empty rectangle lies in any.
+constexpr bool Encloses(const RECT& outer, const RECT& inner) {
+    return IsEmpty(inner) || (inner.left >= outer.left && inner.top >= outer.top &&
+                              inner.right <= outer.right && inner.bottom <= outer.bottom);
+}
+
 // All zero when the two do not overlap.
 constexpr RECT Intersection(const RECT& a, const RECT& b) {
     const RECT common{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),

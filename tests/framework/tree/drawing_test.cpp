@@ -78,7 +78,7 @@ class Tracing : public CMoxPart {
 public:
     Tracing(const CMoxPartInfo& info, Log& log) : CMoxPart(info), m_log(log) {}
 
-private:
+protected:
     void DrawBackground(CMoxCanvas&, const RECT&) override { Note("under"); }
     void Draw(CMoxCanvas&, const RECT&) override { Note("draw"); }
     void DrawOver(CMoxCanvas&, const RECT&) override { Note("over"); }
@@ -108,6 +108,46 @@ TEST_F(Drawing, OnlyVisiblePartsInTheDirtyAreaDrawAndOnlyTheDirtyLayers) {
     a.Show(false);
     a.UpdateNow();
     EXPECT_EQ(log, (Log{"B under", "B draw", "B over"}));
+}
+
+// Invalidates itself while it draws, as often as it is told to.
+class Restless : public Tracing {
+public:
+    using Tracing::Tracing;
+
+    int again = 0;
+
+private:
+    void Draw(CMoxCanvas& canvas, const RECT& clip) override {
+        Tracing::Draw(canvas, clip);
+        if (again > 0) {
+            --again;
+            Invalidate();
+        }
+    }
+};
+
+TEST_F(Drawing, WhatIsInvalidatedWhileAPaintIsDueIsDrawnInItAndWhatIsInvalidatedAfterInTheNext) {
+    Log log;
+    auto& part = page->AddChild<Restless>(CMoxPartInfo{"A", page.get(), {0, 0, 10, 10}}, log);
+    ShowPage();
+    for (int round = 0; round < 3; ++round) {
+        log.clear();
+        part.Invalidate();
+        part.InvalidateArea({2, 2, 4, 4});
+        part.Invalidate();
+        part.UpdateNow();
+        EXPECT_EQ(log, (Log{"A draw", "A over"})) << "round " << round;
+    }
+
+    log.clear();
+    part.again = 2;
+    part.Invalidate();
+    part.UpdateNow();
+    part.UpdateNow();
+    part.UpdateNow();
+    part.UpdateNow();
+    EXPECT_EQ(log, (Log{"A draw", "A over", "A draw", "A over", "A draw", "A over"}));
 }
 
 // Draws far beyond its rectangle, in ways that show when they are repeated, and leaves its text
