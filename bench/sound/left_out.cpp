@@ -46,6 +46,25 @@ std::string TimesText(std::size_t times) {
     return times == 1 ? "once" : std::to_string(times) + " times";
 }
 
+// A loss that reaches the end counts whole, but the causes that may have made it are named, each
+// with where it began from the loss's start and how long it lasted, as placed on this clock.
+std::string CausesBesideText(const CauseLedger& ledger, Moment began, int lostMs,
+                             const Sound& sound) {
+    const auto ms = [](Duration span) {
+        return std::to_string(std::chrono::round<milliseconds>(span).count());
+    };
+    std::string text;
+    for (const Cause& cause : ledger.Causes()) {
+        if (!MayHaveTouched(cause, sound, began, began + milliseconds{lostMs}))
+            continue;
+        text += std::string{" (counted although "} +
+                (cause.kind == CauseKind::kHost ? "the host held a core"
+                                                : "the sound server found its stream empty") +
+                " from " + ms(cause.from - began) + " ms for " + ms(cause.to - cause.from) + " ms)";
+    }
+    return text;
+}
+
 }  // namespace
 
 bool Sound::TouchedBy(const Cause& cause) const {
@@ -124,6 +143,8 @@ void LossTally::Add(CauseLedger& ledger, Moment began, int lostMs, bool reachesE
     if (excused.serverMs > 0)
         places += " (" + std::to_string(excused.serverMs) +
                   " ms of it as the sound server found its stream empty)";
+    if (reachesEnd)
+        places += CausesBesideText(ledger, began, lostMs, sound);
 }
 
 void LossTally::Merge(const LossTally& other) {

@@ -14,7 +14,8 @@
 //  - Causes that overlap leave out, together, no more than the time that they cover, and each
 //    millisecond of a cause leaves out one millisecond of loss at most, of whichever loss takes it
 //    first.
-//  - A loss that reaches the end of what was measured counts whole: the sound never came back.
+//  - A loss that reaches the end of what was measured, and after which the sound was not heard
+//    again while it played on past that, counts whole: it may never have come back.
 //  - A row that leaves out more than a tenth of the plays or the time that a cause could have
 //    touched is no measurement.
 #pragma once
@@ -106,7 +107,8 @@ struct LossTally {
     std::string places;  // where each loss was, as ", 12 ms from ..."
 
     // A loss of the sound that began to arrive at the moment; one that reaches the end of what was
-    // measured counts whole. Says where it was, and what of it was left out for which cause.
+    // measured, not heard again after, counts whole. Says where it was, what of it was left out for
+    // which cause, and for one counted whole, which causes came meanwhile.
     void Add(CauseLedger& ledger, Moment began, int lostMs, bool reachesEnd, const Sound& sound,
              const std::string& where);
 

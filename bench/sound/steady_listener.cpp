@@ -80,7 +80,7 @@ SteadyListener::SteadyListener(const TwoTones& tones)
 }
 
 SteadyHearing SteadyListener::Hear(std::span<const double> lowBand, std::size_t from,
-                                   std::size_t to) const {
+                                   std::size_t to, std::size_t until) const {
     SteadyHearing hearing;
     std::optional<Phasors> line;   // the phases that the tones follow
     Levels levels{};               // where they were first heard
@@ -127,9 +127,20 @@ SteadyHearing SteadyListener::Hear(std::span<const double> lowBand, std::size_t 
         Count(hearing, from, to - from, 0, true);
     } else if (wrong) {
         const std::size_t end = LastEnd(lowBand, heardTo, to, *line, levels);
-        Count(hearing, end, to - end, 0, true);
+        Count(hearing, end, to - end, 0, !HeardAgain(lowBand, to, until, levels));
     }
     return hearing;
+}
+
+// Whether a window after the part holds the tones at their levels, on any line.
+bool SteadyListener::HeardAgain(std::span<const double> lowBand, std::size_t from,
+                                std::size_t until, const Levels& levels) const {
+    until = std::min(until, lowBand.size());
+    for (std::size_t at = from; at + m_window <= until; at += m_rate / 1000) {
+        if (IsTones(FitAt(lowBand, at), levels, kLevelTolerance))
+            return true;
+    }
+    return false;
 }
 
 // By least squares, from the products of the window with a cosine and a sine of each tone.

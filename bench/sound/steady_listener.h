@@ -26,7 +26,7 @@
 struct SteadyLoss {
     std::size_t at;  // where the tones went wrong, in the band that was heard
     int lostMs;
-    bool reachesEnd = false;  // They were not heard again.
+    bool reachesEnd = false;  // They were not heard again while they played on.
 };
 
 struct SteadyHearing {
@@ -44,8 +44,10 @@ public:
     explicit SteadyListener(const TwoTones& tones);
 
     // Of the part [from, to) of a recording's low band, at the tones' rate, that is to hold the
-    // tones throughout.
-    SteadyHearing Hear(std::span<const double> lowBand, std::size_t from, std::size_t to) const;
+    // tones throughout. They play on to `until`, no earlier than `to`: what the part lacks at its
+    // end reaches the end only where they are not heard again by then.
+    SteadyHearing Hear(std::span<const double> lowBand, std::size_t from, std::size_t to,
+                       std::size_t until) const;
 
 private:
     static constexpr std::size_t kToneCount = 2;
@@ -69,6 +71,8 @@ private:
                         const Phasors& line, const Levels& levels) const;
     std::size_t FirstStart(std::span<const double> lowBand, std::size_t start, std::size_t limit,
                            const Phasors& line, const Levels& levels) const;
+    bool HeardAgain(std::span<const double> lowBand, std::size_t from, std::size_t until,
+                    const Levels& levels) const;
     void Count(SteadyHearing& hearing, std::size_t at, std::size_t gap, double jump,
                bool reachesEnd = false) const;
 

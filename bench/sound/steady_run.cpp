@@ -37,6 +37,9 @@ constexpr std::chrono::milliseconds kPairPlaysOn{300};
 // output, even on a busy machine.
 constexpr std::chrono::milliseconds kPairHeard{100};
 constexpr std::chrono::milliseconds kPairRest{300};
+// The tones play on for so long after the part that is judged, so that what it lacks at its end
+// tells whether they came back, as they do after the host has held a core for a tenth of a second.
+constexpr std::chrono::milliseconds kPlaysOnPastJudged{200};
 
 // What replaces the clicks: a click so quiet that it is heard as none.
 constexpr int kQuietening = 16;
@@ -83,6 +86,8 @@ SteadyRun PlayOverSteady(MixerPlayer& mixer, const OutputRecorder& recorder, int
     }
     SleepUntil(next + kAfterLast);
     run.to = recorder.Length();
+    SleepUntil(next + kAfterLast + kPlaysOnPastJudged);
+    run.until = recorder.Length();
 
     // The mixer borrows the sounds' bytes until they are done.
     mixer.EndBeneath();
@@ -124,6 +129,8 @@ std::vector<PairRun> PlayPairs(MixerPlayer& mixer, const OutputRecorder& recorde
             mixer.PauseClick();
         SleepUntil(pair.second + ending.after + kPairPlaysOn);
         pair.run.to = recorder.Length();
+        SleepUntil(pair.second + ending.after + kPairPlaysOn + kPlaysOnPastJudged);
+        pair.run.until = recorder.Length();
         mixer.EndAll();
         pair.ranDry = mixer.Statistics().underruns > before.underruns;
         Sleep(static_cast<DWORD>(kPairRest.count()));
@@ -147,6 +154,8 @@ SteadyRun PlaySteadyFor(Player& player, const OutputRecorder& recorder,
     run.from = recorder.Length();
     SleepUntil(start + length);
     run.to = recorder.Length();
+    SleepUntil(start + length + kPlaysOnPastJudged);
+    run.until = recorder.Length();
     return run;
 }
 
@@ -157,14 +166,15 @@ SteadyOutcome Judge(const SteadyRun& run, const OutputRecorder& recorder, CauseL
         run.clickFroms.empty() ? run.from : std::min(run.from, run.clickFroms.front());
     const std::size_t begin = first - std::min(first, kFilterEdge);
     std::vector<std::int16_t> recording = recorder.Samples(begin);
-    recording.resize(std::min(recording.size(), run.to + kFilterEdge - begin));
+    const std::size_t until = std::max(run.to, run.until);
+    recording.resize(std::min(recording.size(), until + kFilterEdge - begin));
     const std::vector<double> low = LowBand(recording, kRecordingRate);
     const std::vector<std::int16_t> high = HighBand(recording, low);
 
     SteadyOutcome outcome;
     outcome.measuredMs = static_cast<int>((run.to - run.from) * 1000 / kRecordingRate);
     const SteadyListener listener{TwoTones{kSteadyLevel, kRecordingRate}};
-    const SteadyHearing heard = listener.Hear(low, run.from - begin, run.to - begin);
+    const SteadyHearing heard = listener.Hear(low, run.from - begin, run.to - begin, until - begin);
     for (const SteadyLoss& loss : heard.losses) {
         const std::size_t at = begin + loss.at;
         outcome.tones.Add(ledger, recorder.ArrivalOf(at), loss.lostMs, loss.reachesEnd, sound,

@@ -24,8 +24,9 @@ struct Ending {
 
 // Where the run lies in the recording.
 struct SteadyRun {
-    std::size_t from = 0;  // the tones have reached the output before the first click's call
-    std::size_t to = 0;    // and are still playing, after the last click has been heard
+    std::size_t from = 0;   // the tones have reached the output before the first click's call
+    std::size_t to = 0;     // and are still playing, after the last click has been heard
+    std::size_t until = 0;  // and play on to here, beyond what is judged
     std::vector<std::size_t> clickFroms;  // the length of the recording just before each call
     std::optional<Ending> ending;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -80,11 +81,15 @@ std::vector<std::int16_t> Recording(const std::vector<Place>& places) {
     return recording;
 }
 
-SteadyHearing Hear(const std::vector<Place>& places) {
+// Judged to the millisecond given, or to the end, while the tones play on to the end.
+SteadyHearing Hear(const std::vector<Place>& places, std::optional<double> toMs = std::nullopt) {
     const std::vector<std::int16_t> recording = Recording(places);
     const std::vector<double> low = LowBand(recording, kRate);
     // Beyond the filter's reach of the recording's ends.
-    return SteadyListener{kTones}.Hear(low, 2 * kBandReach, low.size() - 2 * kBandReach);
+    const std::size_t until = low.size() - 2 * kBandReach;
+    const std::size_t to =
+        toMs ? static_cast<std::size_t>(std::lround(*toMs * kSamplesPerMs)) : until;
+    return SteadyListener{kTones}.Hear(low, 2 * kBandReach, to, until);
 }
 
 }  // namespace
@@ -123,22 +128,30 @@ TEST(SteadyListener, CountsWhatTheTonesLack) {
     }
 }
 
-// The listener hears from the filter's reach of the recording's start to that of its end.
+// The listener hears from the filter's reach of the recording's start to that of its end, or judges
+// only to a time given while the tones play on beyond it.
 TEST(SteadyListener, CountsTonesThatComeLateOrStopForGood) {
     constexpr double kHeardMs = kSeconds * 1000 - 4 * kBandReach / kSamplesPerMs;
     constexpr double kFromMs = 2 * kBandReach / kSamplesPerMs;
     const struct {
         const char* what;
         Place place;
+        std::optional<double> judgedToMs;
         double lostMs;
         bool reachesEnd;
     } cases[] = {
-        {"never heard", {Fault::Dropped, 0, kSeconds * 1000}, kHeardMs, true},
-        {"heard late from the start", {Fault::Dropped, 0, 300}, 300 - kFromMs, false},
-        {"lost to the end", {Fault::Dropped, 2000, 600}, kHeardMs + kFromMs - 2000, true},
+        {"never heard", {Fault::Dropped, 0, kSeconds * 1000}, {}, kHeardMs, true},
+        {"heard late from the start", {Fault::Dropped, 0, 300}, {}, 300 - kFromMs, false},
+        {"lost to the end", {Fault::Dropped, 2000, 600}, {}, kHeardMs + kFromMs - 2000, true},
+        {"lost past the judged part and heard again",
+         {Fault::Dropped, 2000, 200},
+         2100,
+         100,
+         false},
+        {"lost past the judged part for good", {Fault::Dropped, 2000, 600}, 2100, 100, true},
     };
-    for (const auto& [what, place, lostMs, reachesEnd] : cases) {
-        const SteadyHearing heard = Hear({place});
+    for (const auto& [what, place, judgedToMs, lostMs, reachesEnd] : cases) {
+        const SteadyHearing heard = Hear({place}, judgedToMs);
         EXPECT_NEAR(heard.lostMs, lostMs, 1) << what;
         ASSERT_EQ(heard.losses.size(), 1U) << what;
         EXPECT_EQ(heard.losses[0].reachesEnd, reachesEnd) << what;
