@@ -17,6 +17,7 @@
 #include "tests/support/guarded_buffer.h"
 #include "tests/support/host.h"
 #include "tests/support/resource_library.h"
+#include "tests/support/waiting.h"
 
 TEST(Rig, NoticesAGdiObjectThatIsLeftBehind) {
     UniqueBrush brush;
@@ -170,12 +171,14 @@ TEST(Rig, BuildsAResourceLibrary) {
     EXPECT_EQ(static_cast<const char*>(LockResource(LoadResource(module, found)))[2], 3);
 }
 
+// What GetCursorPos answers may follow the move only some time after xdotool has returned, as Wine
+// asks the X server for the position only now and then, so the move is awaited.
 TEST(Rig, MovesTheRealMouse) {
     RunOnHost("xdotool mousemove 123 45");
     POINT cursor{};
-    GetCursorPos(&cursor);
-    EXPECT_EQ(cursor.x, 123);
-    EXPECT_EQ(cursor.y, 45);
+    const bool arrived =
+        WaitUntil([&] { return GetCursorPos(&cursor) && cursor.x == 123 && cursor.y == 45; });
+    EXPECT_TRUE(arrived) << "the cursor stays at (" << cursor.x << ", " << cursor.y << ")";
 }
 
 TEST(Rig, AFailedAssertionOfTheStandardLibraryEndsTheTest) {
