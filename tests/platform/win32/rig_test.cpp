@@ -171,8 +171,7 @@ TEST(Rig, BuildsAResourceLibrary) {
     EXPECT_EQ(static_cast<const char*>(LockResource(LoadResource(module, found)))[2], 3);
 }
 
-// What GetCursorPos answers may follow the move only some time after xdotool has returned, as Wine
-// asks the X server for the position only now and then, so the move is awaited.
+// GetCursorPos has answered the old position just after xdotool returned, so the move is awaited.
 TEST(Rig, MovesTheRealMouse) {
     RunOnHost("xdotool mousemove 123 45");
     POINT cursor{};
